@@ -20,6 +20,30 @@ void MouseButtonAt(POINT at, DWORD flags) {
   ::SendInput(1, &input, sizeof input);
 }
 
+bool CursorAt(POINT at) {
+  POINT now{};
+  return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+}
+
+// Sets the cursor and makes sure it stays: a display server may put the
+// cursor back to where its own pointer rests shortly after it was set
+// (seen under Wine when the pointer could not be taken for a moment), and
+// the clicks that follow would land there.
+void PlaceCursor(POINT at) {
+  constexpr int kAttempts = 3;
+  constexpr int kChecks = 10;  // 10 ms apart
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) ::SetCursorPos(at.x + 1, at.y);
+    ::SetCursorPos(at.x, at.y);
+    bool stayed = true;
+    for (int check = 0; check < kChecks && stayed; ++check) {
+      ::Sleep(10);
+      stayed = CursorAt(at);
+    }
+    if (stayed) return;
+  }
+}
+
 }  // namespace
 
 void Win32InputPlayer::Play(const InputSequence& steps, WindowHandle front) {
@@ -35,7 +59,7 @@ void Win32InputPlayer::PlayStep(const InputStep& step, WindowHandle front) {
       ::Sleep(static_cast<DWORD>(step.a));
       break;
     case StepKind::SetCursor:
-      ::SetCursorPos(step.a, step.b);
+      PlaceCursor(POINT{step.a, step.b});
       placed_ = POINT{step.a, step.b};
       break;
     case StepKind::Mouse: {

@@ -1,6 +1,7 @@
 #include "tests/e2e/panel_e2e_test.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "resident/panel_outline.h"
 
@@ -11,12 +12,26 @@ void PanelE2eTest::StartOverTarget(const TestTarget::Options& target) {
   qpad_ = &StartRunningQpad();
   panel_ = MainWindowOf(*qpad_);
   ASSERT_NE(panel_, nullptr);
-  ASSERT_TRUE(spy.Attach(qpad_->MainThreadId(), {WM_TIMER, RegisteredHookMessage()}));
+  ASSERT_TRUE(spy.Attach(qpad_->MainThreadId(), {WM_TIMER, RegisteredHookMessage(), WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                                 WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN}));
   // Qpad answers once it handles messages again after linking the hook, and
   // by then it has shown the panel off-screen; the first tick hides it.
   DWORD_PTR answer = 0;
   ASSERT_TRUE(::SendMessageTimeoutW(panel_, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer));
   ASSERT_TRUE(WaitUntil([&] { return !PanelVisible(); })) << "the panel did not hide at start";
+}
+
+void PanelE2eTest::TearDown() {
+  // What each side received tells where a lost click went.
+  if (HasFailure() && target_ != nullptr) {
+    for (const TargetEvent& e : target_->Events()) std::cerr << "target: " << e << "\n";
+    for (const SeenMessage& m : spy.Seen()) {
+      if (m.message != WM_TIMER)
+        std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
+                  << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
+    }
+  }
+  QpadE2eTest::TearDown();
 }
 
 bool PanelE2eTest::WaitForPanelCapture() const {

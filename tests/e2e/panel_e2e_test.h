@@ -19,6 +19,7 @@ inline constexpr std::chrono::milliseconds kLateTicks{1000};
 
 class PanelE2eTest : public QpadE2eTest {
  protected:
+  void TearDown() override;
   // Starts the target (covering the work area unless `bounds` says
   // otherwise), then Qpad, and waits until the panel has hidden itself.
   void StartOverTarget(const TestTarget::Options& target = {});
