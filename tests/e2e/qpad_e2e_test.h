@@ -22,6 +22,7 @@
 #include "tests/e2e/support/pointer_driver.h"
 #include "tests/e2e/support/screenshot.h"
 #include "tests/e2e/support/test_folder.h"
+#include "tests/e2e/support/test_target.h"
 #include "tests/e2e/support/wait.h"
 #include "tests/e2e/support/window_probe.h"
 
@@ -56,6 +57,10 @@ class QpadE2eTest : public ::testing::Test {
   // shared block names that window.
   ChildProcess& StartRunningQpad();
 
+  // Starts the test target program (tests/e2e/target) with its event log in
+  // the test's folder; it ends with the test.
+  TestTarget& StartTarget(const TestTarget::Options& options = {});
+
   // Qpad's main window (class TFrm_MSup); null when there is none.
   static HWND MainWindowOf(const ChildProcess& qpad);
   // Ends Qpad the way its exit entry does, by closing the main window, and
@@ -80,6 +85,7 @@ class QpadE2eTest : public ::testing::Test {
 
   std::unique_ptr<TestFolder> folder_;
   std::vector<std::unique_ptr<ChildProcess>> processes_;
+  std::vector<std::unique_ptr<TestTarget>> targets_;
 };
 
 }  // namespace qpad::e2e
