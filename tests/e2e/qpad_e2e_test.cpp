@@ -62,7 +62,22 @@ MessageBoxSeen QpadE2eTest::AnswerMessageBox(const ChildProcess& process) {
   return seen;
 }
 
-void QpadE2eTest::Screenshot(const std::string& label) { SaveScreenshot(TestName() + "-" + label); }
+void QpadE2eTest::Screenshot(const std::string& label) {
+  // A window that has just appeared may not have painted yet; have every
+  // visible window of the desktop paint what it owes before the picture.
+  ::EnumWindows(
+      [](HWND window, LPARAM) -> BOOL {
+        if (::IsWindowVisible(window)) {
+          DWORD_PTR ignored = 0;
+          // A window that does not answer (a hung test target) is left as it is.
+          if (::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored))
+            ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
+        return TRUE;
+      },
+      0);
+  SaveScreenshot(TestName() + "-" + label);
+}
 
 std::string QpadE2eTest::SettingsValue(const std::string& section, const std::string& key) const {
   return IniValue(folder_->Read("Qpad.ini"), section, key).value_or("(missing)");
