@@ -6,8 +6,10 @@
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/hook_message_filter.h"
+#include "resident/resource_ids.h"
 
 namespace qpad::resident {
 namespace {
@@ -20,6 +22,9 @@ enum TimerId : UINT_PTR {
   kTimerEnd = 1,  // Timer_End: closes the window of a refused second copy
 };
 constexpr UINT kTimerEndInterval = 500;
+
+// The tray icon's mouse messages.
+constexpr UINT kTrayIconMessage = WM_APP + 1;
 
 // Recorded position, off-screen, and the active shape's size plus one pixel.
 constexpr RECT kStartBounds = {-451, 18, -451 + 86, 18 + 101};
@@ -44,7 +49,14 @@ bool TFrm_MSup::Create() {
 
 void TFrm_MSup::AttachMenuWindow(TFrm_PopMenu& menuWindow) { menuWindow_ = &menuWindow; }
 
-void TFrm_MSup::FormCreate() { startResult_ = lifecycle_.StartUp(); }
+void TFrm_MSup::FormCreate() {
+  startResult_ = lifecycle_.StartUp();
+  if (!Running()) return;
+  platform::win32::UniqueIcon icon(static_cast<HICON>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
+                   ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+  abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle);
+}
 
 LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // The codes are posted to this window, and every message loop of the
@@ -54,7 +66,14 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     OnHookMessage(wParam);
     return 0;
   }
+  if (message == TaskbarCreatedMessage() && message != 0) {
+    abfTrayIcon1.Restore();
+    return 0;
+  }
   switch (message) {
+    case kTrayIconMessage:
+      if (trayClicks_.OnMouseMessage(LOWORD(lParam))) abfTrayIcon1Click();
+      return 0;
     case WM_TIMER:
       if (wParam == kTimerEnd) Timer_EndTimer();
       return 0;
@@ -80,6 +99,7 @@ void TFrm_MSup::FormClose() {
 }
 
 void TFrm_MSup::FormDestroy() {
+  abfTrayIcon1.Remove();
   lifecycle_.ShutDown(/*quiet=*/false);
   ::PostQuitMessage(StartFailed() ? 1 : 0);
 }
@@ -112,6 +132,40 @@ void TFrm_MSup::OnHookMessage(WPARAM code) {
       lifecycle_.ReloadSettings();
       break;
     case HookAction::Ignore:
+      break;
+  }
+}
+
+void TFrm_MSup::abfTrayIcon1Click() {
+  // While the menu is open, or the data files are being read, a click on
+  // the icon changes nothing.
+  if (!menuWindow_ || !Running() || lifecycle_.IsLoading() || menuWindow_->IsOpen()) return;
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  MenuRequest request;
+  request.MenuLeft = cursor.x;
+  request.MenuTop = cursor.y;
+  request.ActionWindow = reinterpret_cast<platform::WindowHandle>(::GetForegroundWindow());
+  request.FromTray = true;
+  if (!menuWindow_->ShowModal(request)) return;
+  CarryOut(DecideTrayFollowUp(menuWindow_->Results(), lifecycle_.Settings().WaitTimeFlg));
+}
+
+void TFrm_MSup::CarryOut(const TrayFollowUp& followUp) {
+  switch (followUp.kind) {
+    case TrayFollowUpKind::CloseProgram:
+      CloseMainWindow();
+      break;
+    case TrayFollowUpKind::ReloadSettings:
+      lifecycle_.ReloadSettings();
+      break;
+    case TrayFollowUpKind::ToggleEnabled:
+      lifecycle_.ToggleEnabled();
+      break;
+    case TrayFollowUpKind::ShowMessage:
+      ShowMessage(followUp.message);
+      break;
+    case TrayFollowUpKind::Nothing:
       break;
   }
 }

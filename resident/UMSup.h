@@ -12,6 +12,9 @@
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
 #include "resident/resident_lifecycle.h"
+#include "resident/system_page.h"
+#include "resident/tray_click.h"
+#include "resident/tray_icon.h"
 
 namespace qpad::resident {
 
@@ -38,6 +41,10 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void ReloadSettings() { lifecycle_.ReloadSettings(); }
   void ToggleEnabled() { lifecycle_.ToggleEnabled(); }
 
+  // The settings and menus in memory, which the menu window reads and writes.
+  SettingsRecord& Settings() { return lifecycle_.Settings(); }
+  MenuTable& Menus() { return lifecycle_.Menus(); }
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -47,6 +54,8 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void FormEndSession();
   void Timer_EndTimer();
   void OnHookMessage(WPARAM code);
+  void abfTrayIcon1Click();
+  void CarryOut(const TrayFollowUp& followUp);
 
   // What the hook codes start; the display logic takes them over.
   void HandlePress();
@@ -70,6 +79,9 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   platform::win32::UniqueKernelHandle mutex_;  // held for the whole run
   platform::win32::HookSharedBlock block_;
   UINT hookMessage_ = 0;
+
+  TrayIcon abfTrayIcon1;
+  TrayClickFilter trayClicks_;
 
   int pressesArrived_ = 0;
   int releasesArrived_ = 0;
