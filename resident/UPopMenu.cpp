@@ -26,9 +26,6 @@ using platform::win32::UniqueIcon;
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 
-// The paging buttons and "閉じる" in the window's light grey.
-constexpr Rgb kSpeedButtonFace{236, 240, 240};
-
 COLORREF ToColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
 
 UniqueIcon LoadPicture(int id, int size) {

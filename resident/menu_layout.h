@@ -49,6 +49,7 @@ struct Rgb {
 };
 constexpr Rgb kMenuBackground{0, 128, 128};         // teal
 constexpr Rgb kCategoryButtonFace{203, 253, 149};
+constexpr Rgb kSpeedButtonFace{236, 240, 240};  // the paging buttons and "閉じる"
 constexpr Rgb kTitleBandColour{0, 128, 0};           // green
 constexpr Rgb kTitleTextColour{255, 255, 255};
 constexpr Rgb kRowTextColour{0, 0, 0};

@@ -17,12 +17,13 @@ bool CursorAt(POINT at) {
 
 }  // namespace
 
-void PointerDriver::Send(POINT at, DWORD buttonFlags) {
+void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = Normalized(at.y, ::GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+  input.mi.mouseData = data;
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
   WaitUntil([at] { return CursorAt(at); });
@@ -37,5 +38,6 @@ void PointerDriver::Tap(POINT at) {
 }
 void PointerDriver::RightPress(POINT at) { Send(at, MOUSEEVENTF_RIGHTDOWN); }
 void PointerDriver::RightRelease(POINT at) { Send(at, MOUSEEVENTF_RIGHTUP); }
+void PointerDriver::Wheel(POINT at, int delta) { Send(at, MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta)); }
 
 }  // namespace qpad::e2e

@@ -18,8 +18,12 @@ class PointerDriver {
   void RightPress(POINT at);
   void RightRelease(POINT at);
 
+  // Turns the wheel at `at` by `delta` (120 a notch; positive away from
+  // the user).
+  void Wheel(POINT at, int delta);
+
  private:
-  void Send(POINT at, DWORD buttonFlags);
+  void Send(POINT at, DWORD buttonFlags, DWORD data = 0);
 };
 
 }  // namespace qpad::e2e

@@ -75,6 +75,13 @@ std::optional<RECT> WindowRegionBox(HWND window) {
   return box;
 }
 
+COLORREF ScreenPixel(POINT at) {
+  HDC screen = ::GetDC(nullptr);
+  COLORREF colour = ::GetPixel(screen, at.x, at.y);
+  ::ReleaseDC(nullptr, screen);
+  return colour;
+}
+
 HWND FindMessageBox(DWORD processId) {
   return FindTopLevel(processId, L"#32770", /*visibleOnly=*/true);
 }

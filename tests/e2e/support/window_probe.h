@@ -24,6 +24,9 @@ bool HasExStyle(HWND window, DWORD exStyle);
 // when the window has no region.
 std::optional<RECT> WindowRegionBox(HWND window);
 
+// The colour on the screen at `at` (screen coordinates).
+COLORREF ScreenPixel(POINT at);
+
 // A visible message box ("#32770") of process `processId`; null when none.
 HWND FindMessageBox(DWORD processId);
 // The message text of a message box (UTF-8); its caption is WindowText.
