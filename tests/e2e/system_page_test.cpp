@@ -220,5 +220,40 @@ TEST_F(SystemPage, PagingLeavesTheSystemRowsAsTheyAre) {
   ExpectMenuCloses(qpad);
 }
 
+// A stay-on-top window of another program (this test), activated by the user.
+class OtherTopmostWindow {
+ public:
+  OtherTopmostWindow() {
+    window_ = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_BORDER, 700, 300,
+                                300, 300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  }
+  ~OtherTopmostWindow() { ::DestroyWindow(window_); }
+  HWND Handle() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+// Whether `upper` lies above `lower` in the order of the desktop's windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND w = ::GetWindow(lower, GW_HWNDPREV); w; w = ::GetWindow(w, GW_HWNDPREV))
+    if (w == upper) return true;
+  return false;
+}
+
+TEST_F(SystemPage, StaysAboveOtherStayOnTopWindowsWhenAnotherProgramIsActivated) {
+  ChildProcess& qpad = StartRunningQpad();
+  HWND menu = OpenSystemPage(qpad);
+  ASSERT_NE(menu, nullptr);
+  OtherTopmostWindow other;
+  ASSERT_NE(other.Handle(), nullptr);
+  // The other window overlaps the menu; the user clicks into it.
+  RECT overlap = WindowRect(other.Handle());
+  pointer.Tap({overlap.left + 20, overlap.top + 20});
+  EXPECT_TRUE(WaitUntil([&] { return Above(menu, other.Handle()); }))
+      << "the menu fell behind another stay-on-top window";
+  EXPECT_TRUE(IsVisible(menu)) << "the menu stays open";
+}
+
 }  // namespace
 }  // namespace qpad::e2e
