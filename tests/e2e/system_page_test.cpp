@@ -220,6 +220,17 @@ TEST_F(SystemPage, PagingLeavesTheSystemRowsAsTheyAre) {
   ExpectMenuCloses(qpad);
 }
 
+TEST_F(SystemPage, HookCodesAreHandledWhileItIsOpen) {
+  ChildProcess& qpad = StartRunningQpad();
+  HWND menu = OpenSystemPage(qpad);
+  ASSERT_NE(menu, nullptr);
+  SetInFile("WaitTimeFlg", "1");
+  ASSERT_TRUE(PostHookCode(3));
+  EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; }))
+      << "the reload request waited for the menu";
+  EXPECT_TRUE(IsVisible(menu));
+}
+
 // A stay-on-top window of another program (this test), activated by the user.
 class OtherTopmostWindow {
  public:
