@@ -104,7 +104,7 @@ void TFrm_PopMenu::FormCreate() {
   for (int k = 0; k < kShownCategoryButtons; ++k) {
     std::wstring hint = platform::Utf8ToWide(kCategoryHints[k]);
     TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // the size that every version of the control takes
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(RadioButtons[k].Handle());
