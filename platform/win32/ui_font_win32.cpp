@@ -8,7 +8,7 @@ namespace {
 // In order of preference; the first is the one the windows are laid out for.
 constexpr const wchar_t* kJapaneseFaces[] = {
     L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI",
-    L"IPAPGothic",
+    L"IPAPGothic", L"IPA Pゴシック", L"VL PGothic",
 };
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -16,9 +16,10 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;
 }
 
+// Present with Japanese characters.
 bool FaceInstalled(const wchar_t* face) {
   LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
+  wanted.lfCharSet = SHIFTJIS_CHARSET;
   std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
   bool found = false;
   HDC screen = ::GetDC(nullptr);
@@ -27,16 +28,19 @@ bool FaceInstalled(const wchar_t* face) {
   return found;
 }
 
-const wchar_t* ChosenFace() {
-  for (const wchar_t* face : kJapaneseFaces)
-    if (FaceInstalled(face)) return face;
-  return L"";
-}
-
 }  // namespace
 
+const wchar_t* JapaneseFaceName() {
+  static const wchar_t* const face = [] {
+    for (const wchar_t* candidate : kJapaneseFaces)
+      if (FaceInstalled(candidate)) return candidate;
+    return L"";
+  }();
+  return face;
+}
+
 UniqueGdiObject<HFONT> CreateJapaneseFont(int pixelHeight, int weight) {
-  static const wchar_t* const face = ChosenFace();
+  const wchar_t* face = JapaneseFaceName();
   LOGFONTW font{};
   font.lfHeight = -pixelHeight;  // negative: the character height, not the cell
   font.lfWeight = weight;
