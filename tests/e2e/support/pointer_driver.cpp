@@ -15,9 +15,7 @@ bool CursorAt(POINT at) {
   return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
 }
 
-}  // namespace
-
-void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
+void SendAt(POINT at, DWORD buttonFlags, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
@@ -25,8 +23,20 @@ void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
   input.mi.mouseData = data;
   ::SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
+  SendAt(at, buttonFlags, data);
   // The cursor follows asynchronously; the next event must start from here.
-  WaitUntil([at] { return CursorAt(at); });
+  // Wine also moves its cursor to the X pointer (resting in the middle of
+  // the screen) when a window appears or goes under that pointer; such a
+  // jump is undone by moving back, the buttons staying as they are.
+  const auto deadline = std::chrono::steady_clock::now() + kGenerousLimit;
+  while (!WaitUntil([at] { return CursorAt(at); }, std::chrono::seconds(2)) &&
+         std::chrono::steady_clock::now() < deadline)
+    SendAt(at, 0, 0);
 }
 
 void PointerDriver::Move(POINT at) { Send(at, 0); }
