@@ -3,6 +3,11 @@
 // owns the settings and menus in memory, the link to the hook library and
 // the shared block. Its creation runs the start-up and its destruction the
 // shutdown (resident_lifecycle.h holds their order).
+//
+// As the panel it is borderless, topmost, off the taskbar and never active:
+// the program the user works in keeps the keyboard. Its display follows
+// DisplayLogic, its buttons PanelButtons, its pointer gestures PanelPointer;
+// the window only carries their answers out.
 
 #include <windows.h>
 
@@ -11,6 +16,10 @@
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
+#include "resident/display_logic.h"
+#include "resident/panel_buttons.h"
+#include "resident/panel_host.h"
+#include "resident/panel_pointer.h"
 #include "resident/resident_lifecycle.h"
 #include "resident/system_page.h"
 #include "resident/tray_click.h"
@@ -45,10 +54,16 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   SettingsRecord& Settings() { return lifecycle_.Settings(); }
   MenuTable& Menus() { return lifecycle_.Menus(); }
 
+  // The window the menu's actions address (the foreground window at the
+  // last accepted release, or at the last tray click).
+  WindowHandle ActionWindow() const { return host_.ActionWindow(); }
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void FormCreate();
+  void FormShow();
+  void FormPaint();
   void FormClose();
   void FormDestroy();
   void FormEndSession();
@@ -57,9 +72,19 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void abfTrayIcon1Click();
   void CarryOut(const TrayFollowUp& followUp);
 
-  // What the hook codes start; the display logic takes them over.
-  void HandlePress();
-  void HandleRelease();
+  // The pointer on the panel: presses and releases of the buttons, the
+  // handle's move, and a capture taken away.
+  void PanelMouseDown(MouseKey key, Point inPanel);
+  void PanelMouseUp(MouseKey key, Point inPanel);
+  void HandleGrab();
+  void PanelCaptureChanged(HWND newCapture);
+  void RedrawButtons();
+  // While a gesture is under way: follow the pointer, and end the gesture
+  // when its mouse key has come up, wherever that happened.
+  void StartTracking();
+  void TrackPointer();
+  void EndLeftGesture();
+  Point CursorInPanel() const;
 
   // ResidentSystem
   bool ClaimSingleInstance() override;
@@ -80,11 +105,14 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   platform::win32::HookSharedBlock block_;
   UINT hookMessage_ = 0;
 
+  PanelHost host_;
+  platform::win32::Win32InputPlayer player_ = MakePanelInputPlayer(host_);
+  DisplayLogic logic_{host_, lifecycle_.Settings()};
+  PanelButtons buttons_{logic_, host_, player_};
+  PanelPointer pointer_;
+
   TrayIcon abfTrayIcon1;
   TrayClickFilter trayClicks_;
-
-  int pressesArrived_ = 0;
-  int releasesArrived_ = 0;
 };
 
 }  // namespace qpad::resident

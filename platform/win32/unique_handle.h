@@ -120,6 +120,14 @@ class PaintSession {
   HDC dc_;
 };
 
+// A memory device context made by CreateCompatibleDC.
+struct MemoryDcTraits {
+  static HDC Invalid() { return nullptr; }
+  static bool IsValid(HDC dc) { return dc != nullptr; }
+  static void Close(HDC dc) { ::DeleteDC(dc); }
+};
+using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
+
 // A GDI object selected into a device context; the previous one is put
 // back when the scope ends, so the object can be deleted afterwards.
 class SelectedObject {

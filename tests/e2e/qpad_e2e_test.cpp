@@ -17,6 +17,7 @@ void QpadE2eTest::TearDown() {
     process->End();
   }
   processes_.clear();
+  targets_.clear();
 }
 
 void QpadE2eTest::UseDataSet(const std::string& dataSet, const std::string& inner) {
@@ -27,6 +28,13 @@ ChildProcess& QpadE2eTest::Start(const std::string& program) {
   processes_.push_back(std::make_unique<ChildProcess>(folder_->PathOf(program)));
   EXPECT_TRUE(processes_.back()->Started()) << "cannot start " << program;
   return *processes_.back();
+}
+
+TestTarget& QpadE2eTest::StartTarget(const TestTarget::Options& options) {
+  const std::string log = "target-" + std::to_string(targets_.size() + 1) + ".log";
+  targets_.push_back(std::make_unique<TestTarget>(folder_->PathOf(log), options));
+  EXPECT_TRUE(targets_.back()->Started()) << "the test target did not start";
+  return *targets_.back();
 }
 
 ChildProcess& QpadE2eTest::StartRunningQpad() {

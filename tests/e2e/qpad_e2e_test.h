@@ -24,6 +24,7 @@
 #include "tests/e2e/support/screenshot.h"
 #include "tests/e2e/support/start_recorder.h"
 #include "tests/e2e/support/test_folder.h"
+#include "tests/e2e/support/test_target.h"
 #include "tests/e2e/support/wait.h"
 #include "tests/e2e/support/window_probe.h"
 
@@ -58,6 +59,10 @@ class QpadE2eTest : public ::testing::Test {
   // Starts Qpad and waits until it runs: its main window exists, the
   // shared block names that window, and the menu window has been made.
   ChildProcess& StartRunningQpad();
+
+  // Starts the test target program (tests/e2e/target) with its event log in
+  // the test's folder; it ends with the test.
+  TestTarget& StartTarget(const TestTarget::Options& options = {});
 
   // Qpad's main window (class TFrm_MSup); null when there is none.
   static HWND MainWindowOf(const ChildProcess& qpad);
@@ -103,6 +108,7 @@ class QpadE2eTest : public ::testing::Test {
   std::unique_ptr<TestFolder> folder_;
   static inline bool trayTapLeft_ = false;  // across tests: they follow each other quickly
   std::vector<std::unique_ptr<ChildProcess>> processes_;
+  std::vector<std::unique_ptr<TestTarget>> targets_;
 };
 
 }  // namespace qpad::e2e

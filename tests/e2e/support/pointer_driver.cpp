@@ -15,7 +15,17 @@ bool CursorAt(POINT at) {
   return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
 }
 
-void SendAt(POINT at, DWORD buttonFlags, DWORD data) {
+}  // namespace
+
+void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
+  // A pen or a finger reaches a place before its button goes down or up
+  // there. Sent as one event, the hook would report the button while the
+  // cursor still shows the place before, which is where programs read it.
+  if (buttonFlags == 0 || !CursorAt(at)) PlaceCursor(at);
+  if (buttonFlags != 0) SendEvent(at, buttonFlags, data);
+}
+
+void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
@@ -23,20 +33,23 @@ void SendAt(POINT at, DWORD buttonFlags, DWORD data) {
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
   input.mi.mouseData = data;
   ::SendInput(1, &input, sizeof input);
+  // The cursor follows asynchronously; the next event must start from here.
+  WaitUntil([at] { return CursorAt(at); });
 }
 
-}  // namespace
-
-void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
-  SendAt(at, buttonFlags, data);
-  // The cursor follows asynchronously; the next event must start from here.
-  // Wine also moves its cursor to the X pointer (resting in the middle of
-  // the screen) when a window appears or goes under that pointer; such a
-  // jump is undone by moving back, the buttons staying as they are.
-  const auto deadline = std::chrono::steady_clock::now() + kGenerousLimit;
-  while (!WaitUntil([at] { return CursorAt(at); }, std::chrono::seconds(2)) &&
-         std::chrono::steady_clock::now() < deadline)
-    SendAt(at, 0, 0);
+void PointerDriver::PlaceCursor(POINT at) {
+  // Wine answers GetCursorPos from the X pointer once 100 ms have passed
+  // since the cursor last changed, and SendInput leaves the X pointer where
+  // it was. SetCursorPos moves the X pointer too, but only when it changes
+  // the place, and not when the X pointer cannot be grabbed for a moment;
+  // so the place counts as taken once it still reads right after those
+  // 100 ms, and a move that did not take is made again from a pixel beside.
+  for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
+    if (attempt > 0) ::SetCursorPos(at.x + 1, at.y);
+    ::SetCursorPos(at.x, at.y);
+    SendEvent(at, 0);
+    if (HoldsFor([at] { return CursorAt(at); }, kCursorSettles)) return;
+  }
 }
 
 void PointerDriver::Move(POINT at) { Send(at, 0); }
