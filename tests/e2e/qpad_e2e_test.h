@@ -17,6 +17,7 @@
 #include "resident/menu_layout.h"
 #include "tests/support/sjis.h"
 #include "tests/e2e/support/child_process.h"
+#include "tests/e2e/support/clipboard_probe.h"
 #include "tests/e2e/support/hook_link_probe.h"
 #include "tests/e2e/support/ini_text.h"
 #include "tests/e2e/support/message_spy.h"
