@@ -26,6 +26,9 @@ using platform::win32::UniqueIcon;
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 
+constexpr UINT_PTR kTopmostAgainTimer = 1;
+constexpr UINT kTopmostAgainDelayMs = 200;
+
 COLORREF ToColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
 
 UniqueIcon LoadPicture(int id, int size) {
@@ -166,7 +169,17 @@ LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ACTIVATEAPP:
       // The user has activated another program while the menu is open: it
       // stays in front of the other stay-on-top windows.
-      if (!wParam && ::IsWindowVisible(Handle())) MakeTopmost();
+      if (!wParam && ::IsWindowVisible(Handle())) {
+        MakeTopmost();
+        // The window that took the activation may still be raised after
+        // this notice (seen under Wine): stay on top once that is done too.
+        ::SetTimer(Handle(), kTopmostAgainTimer, kTopmostAgainDelayMs, nullptr);
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam != kTopmostAgainTimer) return 0;
+      ::KillTimer(Handle(), kTopmostAgainTimer);
+      if (::IsWindowVisible(Handle())) MakeTopmost();
       return 0;
     case WM_CLOSE:  // Alt+F4: as "閉じる"
       CloseMenu();
