@@ -117,6 +117,8 @@ bool Covers(HWND panel, POINT at) {
 
 platform::win32::Win32InputPlayer MakePanelInputPlayer(const PanelHost& host) {
   return platform::win32::Win32InputPlayer([&host](POINT at) {
+    // A click meant for the window under the panel must not land on the
+    // panel, which is still shown while its action runs.
     if (Covers(host.Panel(), at)) ::ShowWindow(host.Panel(), SW_HIDE);
   });
 }
