@@ -16,9 +16,6 @@ std::string LastRecord(const std::string& fileBytes) {
   return text.substr(text.rfind("\r\n") == std::string::npos ? 0 : text.rfind("\r\n") + 2);
 }
 
-// The file-open dialog of the editor, while it is open.
-HWND FileDialog(DWORD processId) { return FindProcessWindow(processId, L"#32770"); }
-
 TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   ChildProcess& editor = StartEditor();
 
@@ -56,15 +53,10 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   SetText(Sub(ids::Edit_AppName), "C:\\old.exe");
   TapSub(ids::SBtn_CmnDlg);
   HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor.Id())) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor)) != nullptr; }));
   ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Edit_AppName)).empty(); }));
-  TapSub(ids::SBtn_CmnDlg);
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor.Id())) != nullptr; }));
-  // The file name box has the keyboard when the dialog opens.
-  TypeText("Qpad.exe");
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitUntil([&] { return !WindowText(Sub(ids::Edit_AppName)).empty(); }));
+  ChooseProgramFile(editor, "Qpad.exe");
   const std::string program = WindowText(Sub(ids::Edit_AppName));
   EXPECT_NE(program.find("Qpad.exe"), std::string::npos) << program;
   PaintedScreenshot("page-app");
