@@ -89,6 +89,13 @@ void EditorE2eTest::Register() {
   ASSERT_TRUE(WaitUntil([&] { return !ItemEditorOpen(); })) << "the item editor stayed open";
 }
 
+void EditorE2eTest::PressInKeyBox(int boxId, WORD key, const std::vector<WORD>& held, const std::string& shown) {
+  Tap(Sub(boxId));
+  PressKey(key, held);
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == shown; }))
+      << WindowText(Sub(ids::Label_Skey));
+}
+
 void EditorE2eTest::ChooseProgramFile(const ChildProcess& editor, const std::string& fileName) {
   const std::string before = WindowText(Sub(ids::Edit_AppName));
   TapSub(ids::SBtn_CmnDlg);

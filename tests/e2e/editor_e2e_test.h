@@ -46,6 +46,10 @@ class EditorE2eTest : public PanelE2eTest {
   void OpenItemEditor(int buttonId);
   // Taps "登録" and waits until the dialog has closed.
   void Register();
+  // The shortcut page: a tap on the key box `boxId` (Edit_keyIn or
+  // Edit_keyIn2Key), a key pressed there with `held`, and the key display
+  // awaited until it shows `shown`.
+  void PressInKeyBox(int boxId, WORD key, const std::vector<WORD>& held, const std::string& shown);
   // The program page: the file-open dialog of `editor` (null while it is
   // not open), and a program file of the folder it opens in chosen there.
   static HWND FileDialog(const ChildProcess& editor) { return FindProcessWindow(editor.Id(), L"#32770"); }

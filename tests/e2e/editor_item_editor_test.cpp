@@ -33,14 +33,8 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   OpenItemEditor(ids::SpeedButton2);
   EXPECT_TRUE(IsVisible(Sub(ids::Panel_SKey)));
   SetText(Sub(ids::Edit_Name), "貼り付け");
-  Tap(Sub(ids::Edit_keyIn));
-  PressKey('C', {VK_CONTROL});
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == "Key=67: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
-  Tap(Sub(ids::Edit_keyIn2Key));
-  PressKey('V');
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == " +Key2=86|Key=67: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
+  PressInKeyBox(ids::Edit_keyIn, 'C', {VK_CONTROL}, "Key=67: Ctrl ");
+  PressInKeyBox(ids::Edit_keyIn2Key, 'V', {}, " +Key2=86|Key=67: Ctrl ");
   EXPECT_FALSE(::IsWindowEnabled(Sub(ids::Edit_keyIn2Key)));
   PaintedScreenshot("page-skey");
   Register();

@@ -88,14 +88,8 @@ TEST_F(EditorToQpad, ItemsOfEveryKindMadeInTheItemEditorRunFromQpadsMenu) {
   SelectCategory(ids::SpeedButton3);
   OpenItemEditor(ids::SpeedButton2);
   SetText(Sub(ids::Edit_Name), "全部コピー");
-  Tap(Sub(ids::Edit_keyIn));
-  PressKey('A', {VK_CONTROL});
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == "Key=65: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
-  Tap(Sub(ids::Edit_keyIn2Key));
-  PressKey('C');
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == " +Key2=67|Key=65: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
+  PressInKeyBox(ids::Edit_keyIn, 'A', {VK_CONTROL}, "Key=65: Ctrl ");
+  PressInKeyBox(ids::Edit_keyIn2Key, 'C', {}, " +Key2=67|Key=65: Ctrl ");
   Register();
 
   SelectCategory(ids::SpeedButton4);
