@@ -21,5 +21,6 @@ std::filesystem::path FixtureDataFolder(const std::string& set) {
 std::filesystem::path RunsFolder() { return BuildTree() / "e2e-runs"; }
 std::filesystem::path ShotsFolder() { return BuildTree() / "e2e-shots"; }
 std::filesystem::path MessageSpyLibrary() { return OwnFolder() / "qpad_e2e_spy.dll"; }
+std::filesystem::path StartRecorderProgram() { return OwnFolder() / "qpad_e2e_recorder.exe"; }
 
 }  // namespace qpad::e2e

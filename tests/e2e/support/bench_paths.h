@@ -13,5 +13,6 @@ std::filesystem::path FixtureDataFolder(const std::string& set);  // tests/e2e/d
 std::filesystem::path RunsFolder();                      // one fresh folder per test below it
 std::filesystem::path ShotsFolder();                     // screenshots
 std::filesystem::path MessageSpyLibrary();
+std::filesystem::path StartRecorderProgram();            // start_recorder.h
 
 }  // namespace qpad::e2e
