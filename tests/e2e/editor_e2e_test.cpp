@@ -17,6 +17,7 @@ const auto kAged = std::filesystem::file_time_type::clock::now() - std::chrono::
 }  // namespace
 
 ChildProcess& EditorE2eTest::StartEditor() {
+  byMessages_ = ReadHookLink().present;
   ChildProcess& editor = Start("Qpad_Set.exe");
   Watch(editor);
   EXPECT_TRUE(WaitUntil([&] { return MainForm() && IsVisible(MainForm()); }))
@@ -33,11 +34,6 @@ HWND EditorE2eTest::MainForm() const { return FindProcessWindow(editorId_, L"TFr
 HWND EditorE2eTest::SubForm() const { return FindProcessWindow(editorId_, L"TFrm_SetSub"); }
 
 HWND EditorE2eTest::Control(HWND form, int id) { return platform::win32::FindControl(form, id); }
-
-ChildProcess& EditorE2eTest::StartQpadBesideTheEditor() {
-  byMessages_ = true;
-  return StartRunningQpad();
-}
 
 void EditorE2eTest::Tap(HWND control) {
   ASSERT_NE(control, nullptr) << "no such control";
@@ -91,6 +87,26 @@ void EditorE2eTest::OpenItemEditor(int buttonId) {
 void EditorE2eTest::Register() {
   TapSub(ids::SBtn_Set);
   ASSERT_TRUE(WaitUntil([&] { return !ItemEditorOpen(); })) << "the item editor stayed open";
+}
+
+void EditorE2eTest::PressInKeyBox(int boxId, WORD key, const std::vector<WORD>& held, const std::string& shown) {
+  Tap(Sub(boxId));
+  PressKey(key, held);
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == shown; }))
+      << WindowText(Sub(ids::Label_Skey));
+}
+
+void EditorE2eTest::ChooseProgramFile(const ChildProcess& editor, const std::string& fileName) {
+  const std::string before = WindowText(Sub(ids::Edit_AppName));
+  TapSub(ids::SBtn_CmnDlg);
+  ASSERT_TRUE(WaitUntil([&] { return FileDialog(editor) != nullptr; })) << "the file-open dialog did not open";
+  // The file name box has the keyboard when the dialog opens.
+  TypeText(fileName);
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] {
+    const std::string chosen = WindowText(Sub(ids::Edit_AppName));
+    return !chosen.empty() && chosen != before;
+  })) << "no program was chosen";
 }
 
 void EditorE2eTest::SelectCategory(int buttonId) {

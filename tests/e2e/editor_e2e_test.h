@@ -2,24 +2,28 @@
 // The base of the settings editor's end-to-end tests: starts Qpad_Set in the
 // test's folder (with the "editor" data set: all seven menus, some shared
 // names, a two-line text) and reaches its controls by their identifiers, as
-// a user would, with taps and key presses.
+// a user would, with taps and key presses. It stands on the panel's base so
+// that a test can go on to use what the editor wrote from Qpad's menu.
 
 #include <string>
 #include <vector>
 
 #include "settings_editor/form_ids.h"
-#include "tests/e2e/qpad_e2e_test.h"
+#include "tests/e2e/panel_e2e_test.h"
 
 namespace qpad::e2e {
 
 inline constexpr char kEditorDataSet[] = "editor";
 namespace ids = editor::ids;
 
-class EditorE2eTest : public QpadE2eTest {
+class EditorE2eTest : public PanelE2eTest {
  protected:
   void SetUp() override { UseDataSet(kEditorDataSet); }
 
-  // Starts Qpad_Set and waits until its settings window is shown.
+  // Starts Qpad_Set and waits until its settings window is shown. While
+  // Qpad runs, its hook sees every tap on the editor as well and its panel
+  // logic reacts to them; the helpers then press the editor's buttons and
+  // pick rows by their messages instead.
   ChildProcess& StartEditor();
   // Taps "終了" and waits until the editor has ended.
   void EndEditor(ChildProcess& editor);
@@ -42,6 +46,14 @@ class EditorE2eTest : public QpadE2eTest {
   void OpenItemEditor(int buttonId);
   // Taps "登録" and waits until the dialog has closed.
   void Register();
+  // The shortcut page: a tap on the key box `boxId` (Edit_keyIn or
+  // Edit_keyIn2Key), a key pressed there with `held`, and the key display
+  // awaited until it shows `shown`.
+  void PressInKeyBox(int boxId, WORD key, const std::vector<WORD>& held, const std::string& shown);
+  // The program page: the file-open dialog of `editor` (null while it is
+  // not open), and a program file of the folder it opens in chosen there.
+  static HWND FileDialog(const ChildProcess& editor) { return FindProcessWindow(editor.Id(), L"#32770"); }
+  void ChooseProgramFile(const ChildProcess& editor, const std::string& fileName);
 
   // Category selection, list rows and selection.
   void SelectCategory(int buttonId);
@@ -63,11 +75,6 @@ class EditorE2eTest : public QpadE2eTest {
   // The file's modification time set far back, to see that a run writes it.
   void Age(const std::string& utf8Name) const;
   bool WrittenSinceAged(const std::string& utf8Name) const;
-
-  // While Qpad runs, its hook sees every tap on the editor as well and its
-  // panel logic reacts to them; tests of the hand-over to Qpad then press
-  // the editor's buttons and pick rows by their messages instead.
-  ChildProcess& StartQpadBesideTheEditor();
 
   // The editor whose windows the helpers look at.
   void Watch(const ChildProcess& editor) {

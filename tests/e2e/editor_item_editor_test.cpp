@@ -16,9 +16,6 @@ std::string LastRecord(const std::string& fileBytes) {
   return text.substr(text.rfind("\r\n") == std::string::npos ? 0 : text.rfind("\r\n") + 2);
 }
 
-// The file-open dialog of the editor, while it is open.
-HWND FileDialog(DWORD processId) { return FindProcessWindow(processId, L"#32770"); }
-
 TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   ChildProcess& editor = StartEditor();
 
@@ -36,14 +33,8 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   OpenItemEditor(ids::SpeedButton2);
   EXPECT_TRUE(IsVisible(Sub(ids::Panel_SKey)));
   SetText(Sub(ids::Edit_Name), "貼り付け");
-  Tap(Sub(ids::Edit_keyIn));
-  PressKey('C', {VK_CONTROL});
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == "Key=67: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
-  Tap(Sub(ids::Edit_keyIn2Key));
-  PressKey('V');
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == " +Key2=86|Key=67: Ctrl "; }))
-      << WindowText(Sub(ids::Label_Skey));
+  PressInKeyBox(ids::Edit_keyIn, 'C', {VK_CONTROL}, "Key=67: Ctrl ");
+  PressInKeyBox(ids::Edit_keyIn2Key, 'V', {}, " +Key2=86|Key=67: Ctrl ");
   EXPECT_FALSE(::IsWindowEnabled(Sub(ids::Edit_keyIn2Key)));
   PaintedScreenshot("page-skey");
   Register();
@@ -56,15 +47,10 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   SetText(Sub(ids::Edit_AppName), "C:\\old.exe");
   TapSub(ids::SBtn_CmnDlg);
   HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor.Id())) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor)) != nullptr; }));
   ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Edit_AppName)).empty(); }));
-  TapSub(ids::SBtn_CmnDlg);
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = FileDialog(editor.Id())) != nullptr; }));
-  // The file name box has the keyboard when the dialog opens.
-  TypeText("Qpad.exe");
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitUntil([&] { return !WindowText(Sub(ids::Edit_AppName)).empty(); }));
+  ChooseProgramFile(editor, "Qpad.exe");
   const std::string program = WindowText(Sub(ids::Edit_AppName));
   EXPECT_NE(program.find("Qpad.exe"), std::string::npos) << program;
   PaintedScreenshot("page-app");

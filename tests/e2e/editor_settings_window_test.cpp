@@ -71,7 +71,7 @@ TEST_F(SettingsWindow, WithoutQpadStillWritesEveryFileAndPostsNothing) {
 }
 
 TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
-  ChildProcess& qpad = StartQpadBesideTheEditor();
+  ChildProcess& qpad = StartRunningQpad();
   MessageSpy spy;
   ASSERT_TRUE(spy.Attach(qpad.MainThreadId(), {RegisteredHookMessage()}));
   for (const char* file : kMenuFiles) Age(file);
@@ -90,7 +90,7 @@ TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
 }
 
 TEST_F(SettingsWindow, ChangesReachTheFilesAndQpadReloads) {
-  ChildProcess& qpad = StartQpadBesideTheEditor();
+  ChildProcess& qpad = StartRunningQpad();
   MessageSpy spy;
   ASSERT_TRUE(spy.Attach(qpad.MainThreadId(), {RegisteredHookMessage()}));
   ChildProcess& editor = StartEditor();

@@ -12,50 +12,15 @@ namespace {
 
 using target::kEditId;
 
-// The categories of the data set 'items', by their button.
-constexpr int kHistoryButton = 1;
-constexpr int kPhrasesButton = 2;
-constexpr int kShortcutsButton = 3;
-constexpr int kProgramsButton = 4;
-constexpr int kWindowOpsButton = 5;
-constexpr int kWebPagesButton = 6;
-
 constexpr char kTwoLinePhrase[] = "一行目の文\r\n二行目の文";
 
 class MenuItems : public PanelE2eTest {
  protected:
   void SetUp() override {
     PanelE2eTest::SetUp();
-    UseDataSet("items");
+    UseDataSet(kItemsDataSet);
   }
-
-  // Taps the target's edit box, then M: the menu once drawn, null when it
-  // did not show.
-  HWND OpenMenu() {
-    const POINT tap = Target().ControlCentre(kEditId);
-    if (!TapAndWaitForPanel(tap)) return nullptr;
-    pointer.Tap(ButtonCentre(PanelButton::M));
-    HWND menu = MenuWindowOf(Qpad());
-    const bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
-    return shown ? menu : nullptr;
-  }
-  // Opens the menu, then the category of `button`: the menu once it shows
-  // that category's rows. The menu opens on the category used last.
-  HWND OpenMenuOn(int button) {
-    HWND menu = OpenMenu();
-    if (!menu || button == shownCategory_) return menu;
-    const std::vector<std::string> rowsBefore = MenuRows(menu);
-    TapChild(menu, CategoryButtonId(button));
-    if (!WaitUntil([&] { return MenuRows(menu) != rowsBefore; })) return nullptr;
-    shownCategory_ = button;
-    return menu;
-  }
-  bool WaitUntilClosed(HWND menu) { return WaitUntil([&] { return !IsVisible(menu); }); }
-  std::string EditText() { return WindowText(Target().Control(kEditId)); }
   static std::string FirstRowOf(HWND menu) { return MenuRows(menu)[0]; }
-
- private:
-  int shownCategory_ = kPhrasesButton;  // MenuNo of the data set
 };
 
 TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
@@ -67,7 +32,7 @@ TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
   Screenshot("phrase-page");
 
   TapChild(menu, RowId(1));
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
   EXPECT_TRUE(WaitUntil([&] { return EditText().find(kTwoLinePhrase) != std::string::npos; }))
       << "the edit box holds: " << EditText();
   EXPECT_EQ(ClipboardText(), kTwoLinePhrase);
@@ -77,7 +42,7 @@ TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
   ASSERT_NE(OpenMenuOn(kHistoryButton), nullptr);
   EXPECT_TRUE(WaitUntil([&] { return FirstRowOf(menu) == "二行の文"; })) << FirstRowOf(menu);
   TapChild(menu, kSpeedButtonEndId);
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
@@ -89,7 +54,7 @@ TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
   // then still shows through the clipboard.
   ::SendMessageW(Target().Control(kEditId), EM_SETSEL, 0, 5);
   TapChild(menu, RowId(0));
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
   EXPECT_TRUE(WaitUntil([&] { return Target().EventsOf("edit", "keyup").size() >= 3; }));
   const std::vector<TargetEvent> keys = Target().Events();
   std::vector<std::string> strokes;
@@ -100,9 +65,7 @@ TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
                                              "keydown 67", "keyup 67",   "keyup 17"};
   EXPECT_EQ(strokes, expected) << "Ctrl held over A, then C, released last";
 
-  DWORD start = 0, end = 0;
-  ::SendMessageW(Target().Control(kEditId), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::string selected = WindowText(Target().Control(kEditId)).substr(start, end - start);
+  const std::string selected = SelectedEditText();
   EXPECT_FALSE(selected.empty());
   EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == selected; }))
       << "the clipboard holds: " << ClipboardText().value_or("(nothing)");
@@ -117,7 +80,7 @@ TEST_F(MenuItems, AProgramRowStartsTheProgram) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(FirstRowOf(menu), "記録係");
   TapChild(menu, RowId(0));
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
   std::optional<StartRecord> started;
   ASSERT_TRUE(WaitUntil([&] { return (started = ReadStartRecord(program)).has_value(); }));
   EXPECT_EQ(started->showCommand, SW_SHOW);
@@ -141,7 +104,7 @@ TEST_F(MenuItems, WindowOperationsMaximiseRestoreMinimiseAndClose) {
     ASSERT_NE(menu, nullptr) << c.name;
     if (c.row == 1) Screenshot("window-operations-page");
     TapChild(menu, RowId(c.row));
-    EXPECT_TRUE(WaitUntilClosed(menu)) << c.name;
+    EXPECT_TRUE(WaitUntilMenuClosed(menu)) << c.name;
     EXPECT_TRUE(WaitUntil(c.done)) << c.name;
   }
 
@@ -202,7 +165,7 @@ TEST_F(MenuItems, AWebAddressRowAsksTheShellToOpenIt) {
   std::optional<StartRecord> started;
   ASSERT_TRUE(WaitUntil([&] { return (started = ReadStartRecord(page)).has_value(); }));
   EXPECT_EQ(started->showCommand, SW_SHOWMAXIMIZED);
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 TEST_F(MenuItems, ReopensOnTheCategoryUsedLastAndSavesItAtExit) {
@@ -211,12 +174,12 @@ TEST_F(MenuItems, ReopensOnTheCategoryUsedLastAndSavesItAtExit) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(FirstRowOf(menu), "すべて選択してコピー");
   TapChild(menu, kSpeedButtonEndId);
-  ASSERT_TRUE(WaitUntilClosed(menu));
+  ASSERT_TRUE(WaitUntilMenuClosed(menu));
 
   ASSERT_NE(OpenMenu(), nullptr);
   EXPECT_EQ(FirstRowOf(menu), "すべて選択してコピー");
   TapChild(menu, kSpeedButtonEndId);
-  ASSERT_TRUE(WaitUntilClosed(menu));
+  ASSERT_TRUE(WaitUntilMenuClosed(menu));
   CloseQpad(Qpad());
   EXPECT_EQ(SettingsValue("SBTIMESET", "MenuNo"), "3");
 }
@@ -243,7 +206,7 @@ TEST_F(MenuItems, PagesByButtonsAndWheelNeverPastTheLastItem) {
   pointer.Wheel(overRows, WHEEL_DELTA);
   EXPECT_TRUE(firstRowBecomes("挨拶")) << "a notch away pages back";
   TapChild(menu, kSpeedButtonEndId);
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
@@ -281,7 +244,7 @@ TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
   EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu); }, std::chrono::milliseconds(1000)))
       << "a tap on a blank row closed the menu";
   TapChild(menu, kSpeedButtonEndId);
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 TEST_F(MenuItems, AClipboardHeldByAnotherProgramGivesTheMessageAndNoKeystroke) {
@@ -300,7 +263,7 @@ TEST_F(MenuItems, AClipboardHeldByAnotherProgramGivesTheMessageAndNoKeystroke) {
   EXPECT_TRUE(Target().EventsOf("edit", "keydown").empty()) << "a key was sent";
   EXPECT_EQ(EditText(), textBefore);
   TapChild(menu, kSpeedButtonEndId);
-  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 }  // namespace

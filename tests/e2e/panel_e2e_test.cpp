@@ -1,6 +1,7 @@
 #include "tests/e2e/panel_e2e_test.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/win32/unique_handle.h"
@@ -14,6 +15,7 @@ void PanelE2eTest::StartOverTarget(const TestTarget::Options& target) {
   qpad_ = &StartRunningQpad();
   panel_ = MainWindowOf(*qpad_);
   ASSERT_NE(panel_, nullptr);
+  shownCategory_ = std::atoi(SettingsValue("SBTIMESET", "MenuNo").c_str());
   ASSERT_TRUE(spy.Attach(qpad_->MainThreadId(), {WM_TIMER, RegisteredHookMessage(), WM_LBUTTONDOWN, WM_LBUTTONUP,
                                                  WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN}));
   // Qpad answers once it handles messages again after linking the hook, and
@@ -70,6 +72,36 @@ bool PanelE2eTest::WaitUntilPanelPainted() const {
   }
   // The panel has no client edge: client and window coordinates agree.
   return WaitUntilDrawn(panel_, expected);
+}
+
+HWND PanelE2eTest::OpenMenu() {
+  const POINT tap = Target().ControlCentre(target::kEditId);
+  if (!TapAndWaitForPanel(tap)) return nullptr;
+  pointer.Tap(ButtonCentre(PanelButton::M));
+  HWND menu = MenuWindowOf(Qpad());
+  const bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
+  return shown ? menu : nullptr;
+}
+
+HWND PanelE2eTest::OpenMenuOn(int button) {
+  HWND menu = OpenMenu();
+  if (!menu || button == shownCategory_) return menu;
+  const std::vector<std::string> rowsBefore = MenuRows(menu);
+  TapChild(menu, CategoryButtonId(button));
+  if (!WaitUntil([&] { return MenuRows(menu) != rowsBefore; })) return nullptr;
+  shownCategory_ = button;
+  return menu;
+}
+
+std::string PanelE2eTest::EditText() const { return WindowText(target_->Control(target::kEditId)); }
+
+std::string PanelE2eTest::SelectedEditText() const {
+  DWORD start = 0, end = 0;
+  ::SendMessageW(target_->Control(target::kEditId), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+  // The selection counts characters of the wide text.
+  const std::wstring text = platform::Utf8ToWide(EditText());
+  return platform::WideToUtf8(text.substr(start, end - start));
 }
 
 POINT PanelE2eTest::ButtonTopLeft(PanelButton button) const {

@@ -17,6 +17,16 @@ inline constexpr std::chrono::milliseconds kDisplayTime{3000};
 // What a tick late on a loaded machine may add to an expected moment.
 inline constexpr std::chrono::milliseconds kLateTicks{1000};
 
+// The data set 'items': one menu of each kind, opening on the phrases; its
+// categories by their button in the menu.
+inline constexpr char kItemsDataSet[] = "items";
+inline constexpr int kHistoryButton = 1;
+inline constexpr int kPhrasesButton = 2;
+inline constexpr int kShortcutsButton = 3;
+inline constexpr int kProgramsButton = 4;
+inline constexpr int kWindowOpsButton = 5;
+inline constexpr int kWebPagesButton = 6;
+
 class PanelE2eTest : public QpadE2eTest {
  protected:
   void TearDown() override;
@@ -41,6 +51,18 @@ class PanelE2eTest : public QpadE2eTest {
   bool WaitUntilPanelPainted() const;
   bool PanelVisible() const { return IsVisible(panel_); }
 
+  // Taps the target's edit box, then M: the menu once drawn, null when it
+  // did not show.
+  HWND OpenMenu();
+  // Opens the menu, then the category of `button`: the menu once it shows
+  // that category's rows. The menu opens on the category used last, at the
+  // start the settings file's.
+  HWND OpenMenuOn(int button);
+  static bool WaitUntilMenuClosed(HWND menu) { return WaitUntil([&] { return !IsVisible(menu); }); }
+  // The text of the target's edit box, and the part of it that is selected.
+  std::string EditText() const;
+  std::string SelectedEditText() const;
+
   // A button of the panel as it is now, in the shape the last tap chose.
   POINT ButtonTopLeft(PanelButton button) const;
   POINT ButtonCentre(PanelButton button) const;
@@ -60,6 +82,7 @@ class PanelE2eTest : public QpadE2eTest {
   ChildProcess* qpad_ = nullptr;
   HWND panel_ = nullptr;
   int shape_ = 0;
+  int shownCategory_ = 0;  // the category the menu showed last
 };
 
 }  // namespace qpad::e2e
