@@ -13,7 +13,9 @@
 namespace qpad::e2e {
 namespace {
 
-std::vector<uint8_t> CaptureScreen(int width, int height) {
+std::vector<uint8_t> CaptureScreen(const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
   std::vector<uint8_t> rgb;
   HDC screen = ::GetDC(nullptr);
   if (!screen) return rgb;
@@ -30,7 +32,7 @@ std::vector<uint8_t> CaptureScreen(int width, int height) {
       ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (memory && bitmap) {
     HGDIOBJ old = ::SelectObject(memory, bitmap.Get());
-    if (::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY | CAPTUREBLT)) {
+    if (::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT)) {
       ::GdiFlush();
       const auto* bgra = static_cast<const uint8_t*>(bits);
       rgb.resize(static_cast<size_t>(width) * height * 3);
@@ -49,17 +51,22 @@ std::vector<uint8_t> CaptureScreen(int width, int height) {
 
 }  // namespace
 
-std::filesystem::path SaveScreenshot(const std::string& name) {
-  const int width = ::GetSystemMetrics(SM_CXSCREEN);
-  const int height = ::GetSystemMetrics(SM_CYSCREEN);
-  std::vector<uint8_t> rgb = CaptureScreen(width, height);
-  if (rgb.empty()) return {};
-  std::filesystem::create_directories(ShotsFolder());
-  std::filesystem::path path = ShotsFolder() / platform::Utf8ToWide(name + ".png");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  std::string png = EncodePng(width, height, rgb);
+bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
+  RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  if (!::IntersectRect(&area, &area, &screen)) return false;
+  std::vector<uint8_t> rgb = CaptureScreen(area);
+  if (rgb.empty()) return false;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::string png = EncodePng(area.right - area.left, area.bottom - area.top, rgb);
   out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  return out ? path : std::filesystem::path();
+  return static_cast<bool>(out);
+}
+
+std::filesystem::path SaveScreenshot(const std::string& name) {
+  std::filesystem::path path = ShotsFolder() / platform::Utf8ToWide(name + ".png");
+  RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  return SaveScreenArea(path, screen) ? path : std::filesystem::path();
 }
 
 }  // namespace qpad::e2e

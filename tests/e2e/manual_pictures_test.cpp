@@ -1,0 +1,164 @@
+// The pictures of the programs that the user manual shows, taken on the
+// shipped data set and written under fixed names into the build tree's
+// manual-pictures folder, from where the release packaging copies them
+// beside the manual. Each picture is taken only once the window shows
+// what the manual says about it.
+#include <functional>
+
+#include "tests/e2e/editor_e2e_test.h"
+#include "tests/e2e/support/bench_paths.h"
+
+namespace qpad::e2e {
+namespace {
+
+RECT Union(const RECT& a, const RECT& b) {
+  RECT both{};
+  ::UnionRect(&both, &a, &b);
+  return both;
+}
+
+// Writes <manual-pictures>/<name>.png from the screen area `area`, once
+// every window in `windows` has painted itself.
+void SavePicture(const std::string& name, const RECT& area, std::initializer_list<HWND> windows) {
+  // Painting another thread's window now sends it WM_PAINT and waits.
+  for (HWND window : windows)
+    if (window) ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(SaveScreenArea(ManualPicturesFolder() / platform::Utf8ToWide(name + ".png"), area))
+      << "no picture " << name;
+}
+
+// The pointer goes where it neither covers nor highlights what is pictured.
+constexpr POINT kOutOfTheWay{1000, 8};
+
+class ManualPicturesOfTheEditor : public EditorE2eTest {
+ protected:
+  void SetUp() override { UseDataSet(kShippedDataSet); }
+
+  void CloseItemEditor() {
+    TapSub(ids::SBtn_Cansel);
+    ASSERT_TRUE(WaitUntil([&] { return !ItemEditorOpen(); })) << "the item editor stayed open";
+  }
+};
+
+TEST_F(ManualPicturesOfTheEditor, SettingsWindowNarrowAndWide) {
+  ChildProcess& editor = StartEditor();
+  ASSERT_FALSE(ListRows().empty()) << "the shipped phrases are not listed";
+  pointer.Move(kOutOfTheWay);
+  SavePicture("editor-items", WindowRect(MainForm()), {MainForm()});
+
+  TapMain(ids::SBtn_Kakutyou);
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(Main(ids::SBtn_Kakutyou)); })) << "the window did not widen";
+  ASSERT_TRUE(IsVisible(Main(ids::Image1))) << "no explanatory picture on the timing page";
+  pointer.Move(kOutOfTheWay);
+  SavePicture("editor-timing", WindowRect(MainForm()), {MainForm()});
+  EndEditor(editor);
+}
+
+TEST_F(ManualPicturesOfTheEditor, ItemEditorPageOfEveryKind) {
+  ChildProcess& editor = StartEditor();
+  struct Page {
+    const char* picture;
+    int categoryButton;
+    int page;
+    std::function<void()> fill;
+  };
+  const Page pages[] = {
+      {"item-text", ids::SpeedButton1, ids::Panel_Moji,
+       [&] {
+         SetText(Sub(ids::Edit_Name), "ごあいさつ");
+         SetText(Sub(ids::Memo), "いつもお世話になっております。\r\n今後ともよろしくお願いいたします。");
+       }},
+      {"item-shortcut", ids::SpeedButton3, ids::Panel_SKey,
+       [&] {
+         SetText(Sub(ids::Edit_Name), "コピー (Ctrl+C)");
+         Tap(Sub(ids::Edit_keyIn));
+         PressKey('C', {VK_CONTROL});
+         ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == "Key=67: Ctrl "; }))
+             << WindowText(Sub(ids::Label_Skey));
+       }},
+      {"item-program", ids::SpeedButton4, ids::Panel_App,
+       [&] {
+         SetText(Sub(ids::Edit_Name), "メモ帳");
+         SetText(Sub(ids::Edit_AppName), "C:\\Windows\\System32\\notepad.exe");
+       }},
+      {"item-operation", ids::SpeedButton5, ids::Panel_Ope,
+       [&] {
+         TapSub(ids::SBtn_Ws + 4);
+         ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Edit_Name)) == "タイトルバーをつかんで移動"; }));
+       }},
+      {"item-web", ids::SpeedButton6, ids::Panel_INet,
+       [&] {
+         SetText(Sub(ids::Edit_Name), "Quillpad");
+         SetText(Sub(ids::Edit_Url), "https://www.example.com/quillpad/");
+       }},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.picture);
+    SelectCategory(page.categoryButton);
+    OpenItemEditor(ids::SpeedButton2);
+    ASSERT_TRUE(IsVisible(Sub(page.page))) << "not the page of the category";
+    page.fill();
+    pointer.Move(kOutOfTheWay);
+    SavePicture(page.picture, WindowRect(SubForm()), {SubForm()});
+    CloseItemEditor();
+  }
+  EndEditor(editor);
+}
+
+TEST_F(ManualPicturesOfTheEditor, RefusalOverTheItemEditor) {
+  ChildProcess& editor = StartEditor();
+  SelectCategory(ids::SpeedButton4);
+  OpenItemEditor(ids::SpeedButton2);
+  SetText(Sub(ids::Edit_AppName), "C:\\Windows\\System32\\notepad.exe");
+  TapSub(ids::SBtn_Set);
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(editor.Id())) != nullptr; })) << "no refusal";
+  ASSERT_EQ(MessageBoxText(box), "登録名称を記入してください（必須）");
+  pointer.Move(kOutOfTheWay);
+  SavePicture("refusal", Union(WindowRect(SubForm()), WindowRect(box)), {SubForm(), box});
+  PressOk(box);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
+  CloseItemEditor();
+  EndEditor(editor);
+}
+
+class ManualPicturesOfQpad : public QpadE2eTest {
+ protected:
+  void SetUp() override { UseDataSet(kShippedDataSet); }
+
+  // Answers Qpad's message boxes until the one with `text`, pictures that
+  // one and answers it too.
+  void PictureMessage(const ChildProcess& qpad, const std::string& text, const std::string& picture) {
+    for (int boxes = 0; boxes < 5; ++boxes) {
+      HWND box = nullptr;
+      ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(qpad.Id())) != nullptr; }))
+          << "no message \"" << text << "\"";
+      if (MessageBoxText(box) == text) {
+        pointer.Move(kOutOfTheWay);
+        SavePicture(picture, WindowRect(box), {box});
+        PressOk(box);
+        return;
+      }
+      PressOk(box);
+      WaitUntil([&] { return !::IsWindow(box); });
+    }
+    ADD_FAILURE() << "no message \"" << text << "\"";
+  }
+};
+
+TEST_F(ManualPicturesOfQpad, SecondCopyRefused) {
+  StartRunningQpad();
+  ChildProcess& second = StartQpad();
+  PictureMessage(second, "２重起動はできません", "second-copy");
+  EXPECT_TRUE(second.WaitForExit());
+}
+
+TEST_F(ManualPicturesOfQpad, StartUpError) {
+  Folder().Remove("Qpad.ini");
+  ChildProcess& qpad = StartQpad();
+  PictureMessage(qpad, "起動時にエラーが発生しました。", "startup-error");
+  EXPECT_TRUE(qpad.WaitForExit());
+}
+
+}  // namespace
+}  // namespace qpad::e2e
