@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,9 +53,12 @@ class QpadE2eTest : public ::testing::Test {
   // Starts a program of the test's folder ("Qpad.exe", "Qpad_Set.exe").
   ChildProcess& Start(const std::string& program);
   ChildProcess& StartQpad() { return Start("Qpad.exe"); }
-  // Starts Qpad and waits until it runs: its main window exists and the
-  // shared block names that window.
+  // Starts any program, with arguments; teardown ends it like the others.
+  ChildProcess& StartProgram(const std::filesystem::path& program, const std::wstring& arguments = {});
+  // Starts Qpad (the test folder's, or `program`) and waits until it runs:
+  // its main window exists and the shared block names that window.
   ChildProcess& StartRunningQpad();
+  ChildProcess& StartRunningQpad(const std::filesystem::path& program);
 
   // Qpad's main window (class TFrm_MSup); null when there is none.
   static HWND MainWindowOf(const ChildProcess& qpad);
