@@ -69,6 +69,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Quillpad"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
@@ -76,7 +77,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Quillpad"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Qpad.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "$(RunNow)"
-!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\manual\ja\index.html"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(ManualPage)"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "$(ShowManual)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
@@ -88,6 +89,12 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Quillpad"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
+LangString WelcomeText ${LANG_ENGLISH} \
+  "This installs Quillpad ${VERSION}, a pen and touch aid for Windows.$\r$\n$\r$\nQuillpad goes into a folder of your own, so no administrator rights are needed. Settings and menu items of an earlier installation are kept; a running Quillpad is ended first (it saves its settings as it ends).$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_JAPANESE} \
+  "Quillpad ${VERSION} をインストールします。タッチパネルやペンで Windows を使うための操作補助ツールです。$\r$\n$\r$\nご自分のユーザーのフォルダーにインストールするので、管理者の権限は要りません。前にインストールした Quillpad の設定とメニュー項目はそのまま残ります。起動中の Quillpad は先に終了します（終了するときに設定を保存します）。$\r$\n$\r$\n「次へ」をクリックして続けてください。"
+LangString ManualPage ${LANG_ENGLISH} "manual\en\index.html"
+LangString ManualPage ${LANG_JAPANESE} "manual\ja\index.html"
 LangString SecProgramName ${LANG_ENGLISH} "Quillpad (programs, manual, Start menu)"
 LangString SecProgramName ${LANG_JAPANESE} "Quillpad（プログラム、マニュアル、スタートメニュー）"
 LangString SecLoginName ${LANG_ENGLISH} "Start Quillpad when I sign in to Windows"

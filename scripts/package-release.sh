@@ -55,7 +55,10 @@ cp "$root"/data/*.ini "$root"/data/*.csv "$stage/"
 # any zip tool take.
 cp -r "$root/docs/manual" "$stage/manual"
 mkdir -p "$stage/manual/pictures"
-cp "$pictures"/*.png "$stage/manual/pictures/"
+for picture in "$pictures"/*.png; do
+  # The bench writes its pictures uncompressed.
+  convert "$picture" -strip "$stage/manual/pictures/$(basename "$picture")"
+done
 for n in 1 2 3 4; do
   convert "$dist/${explanatory[$((n - 1))]}" "$stage/manual/pictures/timing-$n.png"
 done
@@ -97,7 +100,7 @@ files="$work/manual-files.nsh"
 setup_name="Quillpad-$version-setup.exe"
 icon=()
 [ -f "$root/resident/pictures/qpad.ico" ] && icon=(-DICON="$root/resident/pictures/qpad.ico")
-makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version4" -DSTAGE="$stage" -DFILES="$files" \
+makensis -INPUTCHARSET UTF8 -V2 -WX -DVERSION="$version4" -DSTAGE="$stage" -DFILES="$files" \
   -DOUTFILE="$out/$setup_name" "${icon[@]}" "$root/release/Quillpad.nsi" >"$work/makensis.log" 2>&1 \
   || { cat "$work/makensis.log" >&2; fail "makensis failed"; }
 
