@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <fstream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/win32/unique_handle.h"
 #include "tests/e2e/support/bench_paths.h"
 #include "tests/e2e/support/png_file.h"
+#include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
 namespace {
@@ -49,12 +51,33 @@ std::vector<uint8_t> CaptureScreen(const RECT& area) {
   return rgb;
 }
 
+// Another program's painting can reach the screen a moment after its
+// WM_PAINT has returned: the area is taken once it has stayed the same for a
+// while (a blinking caret leaves such a while between its blinks).
+std::vector<uint8_t> CaptureSettled(const RECT& area) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<uint8_t> last = CaptureScreen(area);
+  Clock::time_point since = Clock::now();
+  WaitUntil(
+      [&] {
+        std::vector<uint8_t> now = CaptureScreen(area);
+        if (now != last) {
+          last = std::move(now);
+          since = Clock::now();
+          return false;
+        }
+        return Clock::now() - since >= std::chrono::milliseconds(250);
+      },
+      std::chrono::seconds(5));
+  return last;
+}
+
 }  // namespace
 
 bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
   RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   if (!::IntersectRect(&area, &area, &screen)) return false;
-  std::vector<uint8_t> rgb = CaptureScreen(area);
+  std::vector<uint8_t> rgb = CaptureSettled(area);
   if (rgb.empty()) return false;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
