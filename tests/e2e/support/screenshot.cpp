@@ -72,12 +72,7 @@ std::vector<uint8_t> CaptureSettled(const RECT& area) {
   return last;
 }
 
-}  // namespace
-
-bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
-  RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  if (!::IntersectRect(&area, &area, &screen)) return false;
-  std::vector<uint8_t> rgb = CaptureSettled(area);
+bool WritePng(const std::filesystem::path& file, const RECT& area, const std::vector<uint8_t>& rgb) {
   if (rgb.empty()) return false;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -86,10 +81,18 @@ bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
   return static_cast<bool>(out);
 }
 
+}  // namespace
+
+bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
+  RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  if (!::IntersectRect(&area, &area, &screen)) return false;
+  return WritePng(file, area, CaptureSettled(area));
+}
+
 std::filesystem::path SaveScreenshot(const std::string& name) {
   std::filesystem::path path = ShotsFolder() / platform::Utf8ToWide(name + ".png");
   RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  return SaveScreenArea(path, screen) ? path : std::filesystem::path();
+  return WritePng(path, screen, CaptureScreen(screen)) ? path : std::filesystem::path();
 }
 
 }  // namespace qpad::e2e

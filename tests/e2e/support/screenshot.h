@@ -14,7 +14,8 @@ namespace qpad::e2e {
 std::filesystem::path SaveScreenshot(const std::string& name);
 
 // Writes the part `area` of the screen (screen coordinates, cut to the
-// screen) as the PNG file `file`; false when nothing could be written.
+// screen) as the PNG file `file`, once it has stopped changing; false when
+// nothing could be written.
 bool SaveScreenArea(const std::filesystem::path& file, RECT area);
 
 }  // namespace qpad::e2e
