@@ -178,12 +178,17 @@ TEST_F(Installer, UpgradeEndsARunningQpadAndKeepsTheUsersData) {
   EXPECT_FALSE(fs::exists(folder)) << "the folder was left behind";
 }
 
-TEST_F(Installer, InstallsPerUserByDefault) {
+TEST_F(Installer, InstallsPerUserByDefaultAndItsRemovalEndsARunningQpad) {
   ASSERT_EQ(Install(L"/S"), 0u);
   const fs::path folder = DefaultInstallFolder();
-  EXPECT_TRUE(fs::exists(folder / L"Qpad.exe")) << folder.u8string();
+  ASSERT_TRUE(fs::exists(folder / L"Qpad.exe")) << folder.u8string();
   ExpectShortcutsInto(folder);
+
+  ChildProcess& qpad = StartRunningQpad(folder / L"Qpad.exe");
   Uninstall(folder, L"/S /REMOVEDATA");
+  EXPECT_TRUE(qpad.WaitForExit()) << "the uninstaller left Qpad running";
+  EXPECT_EQ(qpad.ExitCode(), 0u) << "Qpad did not end by its own exit";
+  ExpectRemoved(folder);
   EXPECT_FALSE(fs::exists(folder));
 }
 
