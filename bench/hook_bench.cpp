@@ -2,12 +2,14 @@
 // clicks (press and release sent together, until the release reaches a
 // window of this program) with no hook, with the bench's two reference
 // hooks in a process of their own (one that only passes events on, one that
-// also posts each code to its host, which takes them from its queue), and
-// with Qpad running; prints median and 99th percentile with their ratios.
-// Run under the Wine bench by scripts/bench-hook.sh.
+// also posts each code to its host, which takes them from its queue), with
+// Qpad running idle, and with Qpad's thread inside the 520 ms wait of its R
+// button; prints median and 99th percentile with their ratios. Run under
+// the Wine bench by scripts/bench-hook.sh.
 //
-// A configuration is a name and a set-up that holds while the object it
-// returns lives; a new case is one more entry of Configurations().
+// A configuration is a name, a set-up that holds while the object it
+// returns lives, and the way a round's clicks are sent; a new case is one
+// more entry of Configurations().
 #include <windows.h>
 
 #include <algorithm>
@@ -19,9 +21,12 @@
 #include <vector>
 
 #include "platform/win32/window.h"
+#include "resident/panel_shapes.h"
 #include "tests/e2e/support/bench_paths.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/hook_link_probe.h"
+#include "tests/e2e/support/ini_text.h"
+#include "tests/e2e/support/pointer_driver.h"
 #include "tests/e2e/support/test_folder.h"
 #include "tests/e2e/support/wait.h"
 #include "tests/e2e/support/window_probe.h"
@@ -37,13 +42,18 @@ constexpr int kWarmUpClicks = 20;     // per configuration and round
 constexpr int kMeasuredClicks = 2000;  // per configuration, over all rounds
 constexpr POINT kClickAt = {512, 384};
 constexpr DWORD kLostClickLimitMs = 5000;
+// Where the R button's wait is set up: a tap on the click target away from
+// kClickAt, so that the panel (shape 4, up and left of the tap) leaves
+// kClickAt free and R's right click lands on the click target.
+constexpr POINT kPanelTapAt = {440, 300};
 
 constexpr wchar_t kBareHookArgument[] = L"--bare-hook";
 constexpr wchar_t kPostingHookArgument[] = L"--posting-hook";
 constexpr wchar_t kHookHostReady[] = L"QpadBenchHookHostReady";
 constexpr wchar_t kHookHostStop[] = L"QpadBenchHookHostStop";
 
-// A window under the click point that counts the releases it receives.
+// A window under the click point that counts the releases it receives, and
+// the right presses (R's synthesized click ends its wait with one).
 class ClickTarget final : public qpad::platform::win32::Window {
  public:
   bool Create() {
@@ -57,10 +67,13 @@ class ClickTarget final : public qpad::platform::win32::Window {
     return CreateNativeWindow(description);
   }
   int releases = 0;
+  int rightPresses = 0;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_LBUTTONUP) ++releases;
+    if (message == WM_RBUTTONDOWN) ++rightPresses;
+    if (message == WM_CONTEXTMENU) return 0;
     return Default(message, wParam, lParam);
   }
 };
@@ -104,12 +117,55 @@ struct Samples {
   int lost = 0;
 };
 
+void Note(Samples& samples, double time) {
+  if (time < 0) ++samples.lost;
+  else samples.times.push_back(time);
+}
+
 void MeasureRound(ClickTarget& target, Samples& samples) {
   for (int i = 0; i < kWarmUpClicks; ++i) TimeOneClick(target);
-  for (int i = 0; i < kMeasuredClicks / kRounds; ++i) {
-    double time = TimeOneClick(target);
-    if (time < 0) ++samples.lost;
-    else samples.times.push_back(time);
+  for (int i = 0; i < kMeasuredClicks / kRounds; ++i) Note(samples, TimeOneClick(target));
+}
+
+HWND QpadPanel(DWORD qpad) { return FindProcessWindow(qpad, L"TFrm_MSup"); }
+
+// Taps until the panel shows: a tap right after an R click is the one that
+// the release guard or the skipped release takes.
+bool ShowPanel(PointerDriver& pointer, HWND panel) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    pointer.Tap(kPanelTapAt);
+    if (WaitUntil([&] { return ::IsWindowVisible(panel) != FALSE; }, std::chrono::milliseconds(2500))) return true;
+  }
+  return false;
+}
+
+// Clicks while Qpad's thread waits inside the R button's handler: the
+// panel is shown, R tapped, and clicks are timed until R's own right click
+// reaches the target (the one that overlaps it is left out).
+void MeasureDuringRWait(ClickTarget& target, Samples& samples, DWORD qpad) {
+  PointerDriver pointer;
+  const HWND panel = QpadPanel(qpad);
+  const int wanted = kMeasuredClicks / kRounds;
+  int measured = 0;
+  while (measured < wanted) {
+    if (!ShowPanel(pointer, panel)) {
+      std::printf("the panel did not show\n");
+      ++samples.lost;
+      return;
+    }
+    RECT rect{};
+    ::GetWindowRect(panel, &rect);
+    const qpad::Rect r = qpad::ButtonBounds(*qpad::FindShape(qpad::ShapeForPress({kPanelTapAt.x, kPanelTapAt.y})),
+                                            qpad::PanelButton::R);
+    const int rightPresses = target.rightPresses;
+    pointer.Tap({rect.left + (r.left + r.right) / 2, rect.top + (r.top + r.bottom) / 2});
+    while (measured < wanted) {
+      const double time = TimeOneClick(target);
+      if (target.rightPresses != rightPresses) break;
+      Note(samples, time);
+      ++measured;
+    }
+    WaitUntil([&] { return target.rightPresses != rightPresses && !::IsWindowVisible(panel); });
   }
 }
 
@@ -148,32 +204,41 @@ Hold ReferenceHook(const wchar_t* kind) {
   });
 }
 
-// Qpad with the assistant on, in a folder of its own.
-Hold QpadRunning() {
+// Qpad with the assistant on, in a folder of its own; the panel comes 200 ms
+// after a tap. Its process id is left in `qpadId`.
+Hold QpadRunning(DWORD* qpadId = nullptr) {
   auto folder = std::make_shared<TestFolder>("bench.hook_cost", "basic");
+  folder->Write("Qpad.ini", WithIniValue(folder->Read("Qpad.ini"), "SBTIMESET", "SbTime_ck", "2"));
   auto qpad = std::make_shared<ChildProcess>(folder->PathOf("Qpad.exe"));
   bool running = qpad->Started() && WaitUntil([&] {
     HWND main = FindProcessWindow(qpad->Id(), L"TFrm_MSup");
     return main && ReadHookLink().window == main;
   });
   if (!running) return nullptr;
+  if (qpadId) *qpadId = qpad->Id();
   return Hold(qpad.get(), [qpad, folder](void*) {
     ::PostMessageW(FindProcessWindow(qpad->Id(), L"TFrm_MSup"), WM_CLOSE, 0, 0);
     qpad->WaitForExit();
   });
 }
 
+using Measure = std::function<void(ClickTarget&, Samples&)>;
+
 struct Configuration {
   const char* name;
   std::function<Hold()> enter;
+  Measure measure = MeasureRound;
 };
 
 std::vector<Configuration> Configurations() {
+  static DWORD waitingQpad = 0;
   return {
       {"no hook", NoHook},
       {"bare hook", [] { return ReferenceHook(kBareHookArgument); }},
       {"posting hook", [] { return ReferenceHook(kPostingHookArgument); }},
-      {"Qpad running", QpadRunning},
+      {"Qpad running", [] { return QpadRunning(); }},
+      {"Qpad in R wait", [] { return QpadRunning(&waitingQpad); },
+       [](ClickTarget& target, Samples& samples) { MeasureDuringRWait(target, samples, waitingQpad); }},
   };
 }
 
@@ -223,7 +288,7 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%s could not be set up\n", configurations[c].name);
         return 1;
       }
-      MeasureRound(target, samples[c]);
+      configurations[c].measure(target, samples[c]);
     }
   }
   std::printf("%-14s %10s %10s %6s\n", "configuration", "median", "p99", "lost");
@@ -244,5 +309,7 @@ int wmain(int argc, wchar_t** argv) {
               ratio(3, 1, &Figures::p99));
   std::printf("Qpad / posting hook:    median %.2f, p99 %.2f\n", ratio(3, 2, &Figures::median),
               ratio(3, 2, &Figures::p99));
+  std::printf("R wait / Qpad idle:     median %.2f, p99 %.2f\n", ratio(4, 3, &Figures::median),
+              ratio(4, 3, &Figures::p99));
   return 0;
 }

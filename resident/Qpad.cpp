@@ -19,10 +19,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Frm_PopMenu.Create();
   Frm_MSup.AttachMenuWindow(Frm_PopMenu);
 
-  // The main window is shown where it was created, off-screen, as the
-  // message loop begins; the display logic hides it at its first tick.
-  if (Frm_MSup.Running()) ::ShowWindow(Frm_MSup.Handle(), SW_SHOWNOACTIVATE);
-
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     ::TranslateMessage(&message);

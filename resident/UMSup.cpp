@@ -1,28 +1,48 @@
 #include "resident/UMSup.h"
 
+#include <windowsx.h>
+
+#include <cstdio>
 #include <utility>
 
 #include "hook/hook_protocol.h"
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/hook_message_filter.h"
+#include "resident/panel_artwork.h"
+#include "resident/panel_timer_ids.h"
 
 namespace qpad::resident {
 namespace {
 
 using platform::win32::HookSharedBlock;
+using platform::win32::PaintSession;
+using platform::win32::SelectedObject;
+using platform::win32::UniqueGdiObject;
+using platform::win32::UniqueMemoryDc;
 
 constexpr wchar_t kMutexName[] = L"Brannock_TQpad";
 
-enum TimerId : UINT_PTR {
-  kTimerEnd = 1,  // Timer_End: closes the window of a refused second copy
-};
 constexpr UINT kTimerEndInterval = 500;
 
 // Recorded position, off-screen, and the active shape's size plus one pixel.
-constexpr RECT kStartBounds = {-451, 18, -451 + 86, 18 + 101};
+constexpr RECT kStartBounds = {-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
+
+// How often the pointer is read while a gesture on the panel is under way.
+constexpr UINT kPointerTrackInterval = 15;
+
+Point PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+// The asynchronous key state names the physical buttons; with the buttons
+// swapped, the logical left one is the physical right one.
+bool LogicalButtonDown(MouseKey key) {
+  const bool swapped = ::GetSystemMetrics(SM_SWAPBUTTON) != 0;
+  const bool left = (key == MouseKey::Left) != swapped;
+  return ::GetAsyncKeyState(left ? VK_LBUTTON : VK_RBUTTON) < 0;
+}
 
 }  // namespace
 
@@ -34,19 +54,55 @@ bool TFrm_MSup::Create() {
   description.className = L"TFrm_MSup";
   description.caption = kApplicationTitle;
   description.style = WS_POPUP;
-  description.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+  description.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
   description.bounds = kStartBounds;
-  description.background = ::GetSysColorBrush(COLOR_BTNFACE);
   if (!CreateNativeWindow(description)) return false;
+  host_.AttachPanel(Handle());
   FormCreate();
   return true;
 }
 
-void TFrm_MSup::AttachMenuWindow(TFrm_PopMenu& menuWindow) { menuWindow_ = &menuWindow; }
+void TFrm_MSup::AttachMenuWindow(TFrm_PopMenu& menuWindow) {
+  menuWindow_ = &menuWindow;
+  host_.AttachMenu(menuWindow);
+}
 
-void TFrm_MSup::FormCreate() { startResult_ = lifecycle_.StartUp(); }
+void TFrm_MSup::FormCreate() {
+  startResult_ = lifecycle_.StartUp();
+  if (!Running()) return;
+  // Shown where it was created, off-screen; the display timer runs from
+  // here on, and its first tick finds the pointer outside and hides it.
+  ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  logic_.Start();
+  logic_.SelectShape(1);
+}
 
+void TFrm_MSup::FormShow() { ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
+
+void TFrm_MSup::FormPaint() {
+  // Drawn off-screen first, so the picture never flickers while it changes.
+  PaintSession paint(Handle());
+  UniqueMemoryDc memory(::CreateCompatibleDC(paint.Dc()));
+  UniqueGdiObject<HBITMAP> picture(::CreateCompatibleBitmap(paint.Dc(), kPanelWidth, kPanelHeight));
+  if (!memory || !picture) return;
+  SelectedObject use(memory.Get(), picture.Get());
+  PaintPanel(memory.Get(), logic_.state().ActiveShape, pointer_.HeldButton());
+  ::BitBlt(paint.Dc(), 0, 0, kPanelWidth, kPanelHeight, memory.Get(), 0, 0, SRCCOPY);
+}
+
+void Trace(const char* what, long long a, long long b);
+void Trace(const char* what, long long a, long long b) {
+  static FILE* f = std::fopen("qpad-trace.log", "a");
+  if (f) { std::fprintf(f, "%lu %s %lld %lld\n", ::GetTickCount(), what, a, b); std::fflush(f); }
+}
 LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == hookMessage_ && hookMessage_) { POINT c; GetCursorPos(&c); Trace("hook", wParam, c.x * 1000 + c.y); }
+  if (message == WM_RBUTTONDOWN || message == WM_NCRBUTTONDOWN || message == WM_RBUTTONUP || message == WM_NCRBUTTONUP) { POINT c; GetCursorPos(&c); Trace("rbutton", message, c.x * 1000 + c.y); }
+  if (message == WM_TIMER && wParam != 2) Trace("timer", wParam, ::IsWindowVisible(Handle()));
+  if (message == WM_NCHITTEST) Trace("hittest", ::GetAsyncKeyState(VK_LBUTTON) < 0, 0);
+  if (message == WM_NCLBUTTONDOWN) Trace("nclbuttondown", wParam, 0);
+  if (message == WM_LBUTTONDOWN) Trace("lbuttondown", wParam, 0);
+  if (message == WM_MOUSEMOVE) Trace("mousemove", wParam, 0);
   // The codes are posted to this window, and every message loop of the
   // program dispatches them here, the modal loops of message boxes and of
   // the menu included; so this is the one place that sees them all.
@@ -56,7 +112,47 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   switch (message) {
     case WM_TIMER:
-      if (wParam == kTimerEnd) Timer_EndTimer();
+      if (wParam == kTimerEndId) Timer_EndTimer();
+      if (wParam == kPointerTrackTimerId) TrackPointer();
+      if (std::optional<PanelTimer> timer = PanelHost::TimerOf(wParam)) logic_.OnTimer(*timer);
+      return 0;
+    case WM_NCHITTEST:
+      return static_cast<LRESULT>(logic_.HitTest(PointOf(lParam), LogicalButtonDown(MouseKey::Left)));
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      if (wParam == HTCAPTION) HandleGrab();
+      return 0;
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCRBUTTONDBLCLK:
+      return 0;  // the handle has no menu, and must not activate the panel
+    case WM_LBUTTONDOWN:
+      PanelMouseDown(MouseKey::Left, PointOf(lParam));
+      return 0;
+    case WM_RBUTTONDOWN:
+      PanelMouseDown(MouseKey::Right, PointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      PanelMouseUp(MouseKey::Left, PointOf(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      PanelMouseUp(MouseKey::Right, PointOf(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      TrackPointer();
+      return 0;
+    case WM_CAPTURECHANGED:
+      PanelCaptureChanged(reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_SHOWWINDOW:
+      if (wParam) FormShow();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // FormPaint covers everything
+    case WM_PAINT:
+      FormPaint();
       return 0;
     case WM_CLOSE:
       FormClose();
@@ -92,8 +188,94 @@ void TFrm_MSup::FormEndSession() {
 }
 
 void TFrm_MSup::Timer_EndTimer() {
-  ::KillTimer(Handle(), kTimerEnd);
+  ::KillTimer(Handle(), kTimerEndId);
   CloseMainWindow();
+}
+
+void TFrm_MSup::PanelMouseDown(MouseKey key, Point inPanel) {
+  const std::optional<PanelButton> button = pointer_.PressButton(logic_.state().ActiveShape, inPanel, key);
+  if (!button) return;
+  // Held, the button gets its release wherever it happens.
+  StartTracking();
+  RedrawButtons();
+  buttons_.ButtonDown(*button);
+}
+
+void TFrm_MSup::PanelMouseUp(MouseKey key, Point inPanel) {
+  const PointerRelease release = pointer_.Release(inPanel, key);
+  if (release.kind == PointerRelease::Kind::Nothing) return;
+  // The gesture is over for PanelPointer already, so the capture's end
+  // that this reports is no loss.
+  ::KillTimer(Handle(), kPointerTrackTimerId);
+  ::ReleaseCapture();
+  if (release.kind != PointerRelease::Kind::Button) return;
+  RedrawButtons();
+  buttons_.ButtonUp(release.button.button, release.button.local, release.button.inside);
+}
+
+void TFrm_MSup::HandleGrab() {
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  // The hit test of this press may have read the left button's state before
+  // it went down; now it is down for certain, so the panel counts as moved.
+  logic_.HitTest({cursor.x, cursor.y}, /*leftButtonDown=*/true);
+  const Rect panel = host_.PanelRect();
+  if (pointer_.GrabHandle({cursor.x, cursor.y}, {panel.left, panel.top})) StartTracking();
+}
+
+void TFrm_MSup::EndLeftGesture() {
+  // The hook reports the release of the left button wherever it happens,
+  // before the button-up message, which may not come here at all.
+  if (pointer_.GestureKey() == MouseKey::Left) PanelMouseUp(MouseKey::Left, CursorInPanel());
+}
+
+Point TFrm_MSup::CursorInPanel() const {
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  RECT panel{};
+  ::GetWindowRect(Handle(), &panel);
+  return {cursor.x - panel.left, cursor.y - panel.top};
+}
+
+void TFrm_MSup::StartTracking() {
+  // The capture brings every mouse message of the gesture here where the
+  // system lets a window that is never active hold it. Where it does not
+  // (Wine routes by the foreground thread's capture only), the pointer is
+  // read at short intervals instead.
+  ::SetCapture(Handle());
+  ::SetTimer(Handle(), kPointerTrackTimerId, kPointerTrackInterval, nullptr);
+}
+
+void TFrm_MSup::TrackPointer() {
+  const std::optional<MouseKey> key = pointer_.GestureKey();
+  if (!key) {
+    ::KillTimer(Handle(), kPointerTrackTimerId);
+    return;
+  }
+  if (pointer_.KeyCameUp(LogicalButtonDown(*key))) {
+    PanelMouseUp(*key, CursorInPanel());
+    return;
+  }
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  if (std::optional<Point> topLeft = pointer_.PanelTopLeftFor({cursor.x, cursor.y})) host_.MovePanel(*topLeft);
+}
+
+void TFrm_MSup::PanelCaptureChanged(HWND newCapture) {
+  // Released (the panel was hidden under a held button, which the system
+  // answers by releasing its capture), the gesture goes on: the release is
+  // seen without the capture too. Taken by another window, it is cut off.
+  if (newCapture == nullptr || newCapture == Handle()) return;
+  if (pointer_.CaptureEnded()) {
+    RedrawButtons();
+    buttons_.CaptureLost();
+  }
+}
+
+void TFrm_MSup::RedrawButtons() {
+  // At once: a release handler runs long, and the button must look released meanwhile.
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+  ::UpdateWindow(Handle());
 }
 
 void TFrm_MSup::OnHookMessage(WPARAM code) {
@@ -103,10 +285,13 @@ void TFrm_MSup::OnHookMessage(WPARAM code) {
   state.menuWindowReady = menuWindow_ != nullptr;
   switch (FilterHookCode(state, code)) {
     case HookAction::Press:
-      HandlePress();
+      logic_.OnHookPress();
       break;
     case HookAction::Release:
-      HandleRelease();
+      // While a button is held, the display logic keeps the code back until
+      // that button's release handler has started.
+      logic_.OnHookRelease();
+      EndLeftGesture();
       break;
     case HookAction::Reload:
       lifecycle_.ReloadSettings();
@@ -115,10 +300,6 @@ void TFrm_MSup::OnHookMessage(WPARAM code) {
       break;
   }
 }
-
-void TFrm_MSup::HandlePress() { ++pressesArrived_; }
-
-void TFrm_MSup::HandleRelease() { ++releasesArrived_; }
 
 bool TFrm_MSup::ClaimSingleInstance() {
   ::SetLastError(ERROR_SUCCESS);
@@ -159,7 +340,7 @@ void TFrm_MSup::ShowMessage(const std::string& utf8Text) {
 
 void TFrm_MSup::ProcessPendingMessages() { platform::win32::ProcessPendingMessages(); }
 
-void TFrm_MSup::StartEndTimer() { ::SetTimer(Handle(), kTimerEnd, kTimerEndInterval, nullptr); }
+void TFrm_MSup::StartEndTimer() { ::SetTimer(Handle(), kTimerEndId, kTimerEndInterval, nullptr); }
 
 void TFrm_MSup::CloseMainWindow() { ::PostMessageW(Handle(), WM_CLOSE, 0, 0); }
 

@@ -3,6 +3,11 @@
 // owns the settings and menus in memory, the link to the hook library and
 // the shared block. Its creation runs the start-up and its destruction the
 // shutdown (resident_lifecycle.h holds their order).
+//
+// As the panel it is borderless, topmost, off the taskbar and never active:
+// the program the user works in keeps the keyboard. Its display follows
+// DisplayLogic, its buttons PanelButtons, its pointer gestures PanelPointer;
+// the window only carries their answers out.
 
 #include <windows.h>
 
@@ -11,6 +16,10 @@
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
+#include "resident/display_logic.h"
+#include "resident/panel_buttons.h"
+#include "resident/panel_host.h"
+#include "resident/panel_pointer.h"
 #include "resident/resident_lifecycle.h"
 
 namespace qpad::resident {
@@ -38,19 +47,35 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void ReloadSettings() { lifecycle_.ReloadSettings(); }
   void ToggleEnabled() { lifecycle_.ToggleEnabled(); }
 
+  // The window the menu's actions address (the foreground window at the
+  // last accepted release).
+  WindowHandle ActionWindow() const { return host_.ActionWindow(); }
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void FormCreate();
+  void FormShow();
+  void FormPaint();
   void FormClose();
   void FormDestroy();
   void FormEndSession();
   void Timer_EndTimer();
   void OnHookMessage(WPARAM code);
 
-  // What the hook codes start; the display logic takes them over.
-  void HandlePress();
-  void HandleRelease();
+  // The pointer on the panel: presses and releases of the buttons, the
+  // handle's move, and a capture taken away.
+  void PanelMouseDown(MouseKey key, Point inPanel);
+  void PanelMouseUp(MouseKey key, Point inPanel);
+  void HandleGrab();
+  void PanelCaptureChanged(HWND newCapture);
+  void RedrawButtons();
+  // While a gesture is under way: follow the pointer, and end the gesture
+  // when its mouse key has come up, wherever that happened.
+  void StartTracking();
+  void TrackPointer();
+  void EndLeftGesture();
+  Point CursorInPanel() const;
 
   // ResidentSystem
   bool ClaimSingleInstance() override;
@@ -71,8 +96,11 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   platform::win32::HookSharedBlock block_;
   UINT hookMessage_ = 0;
 
-  int pressesArrived_ = 0;
-  int releasesArrived_ = 0;
+  PanelHost host_;
+  platform::win32::Win32InputPlayer player_ = MakePanelInputPlayer(host_);
+  DisplayLogic logic_{host_, lifecycle_.Settings()};
+  PanelButtons buttons_{logic_, host_, player_};
+  PanelPointer pointer_;
 };
 
 }  // namespace qpad::resident

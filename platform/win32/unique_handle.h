@@ -70,4 +70,42 @@ struct GdiObjectTraits {
 template <typename Object>
 using UniqueGdiObject = UniqueHandle<Object, GdiObjectTraits<Object>>;
 
+// A memory device context made by CreateCompatibleDC.
+struct MemoryDcTraits {
+  static HDC Invalid() { return nullptr; }
+  static bool IsValid(HDC dc) { return dc != nullptr; }
+  static void Close(HDC dc) { ::DeleteDC(dc); }
+};
+using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
+
+// An object selected into a device context; the one it replaced goes back
+// when this ends, so the object can be deleted afterwards.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
+  ~SelectedObject() { ::SelectObject(dc_, previous_); }
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+// BeginPaint .. EndPaint of one WM_PAINT.
+class PaintSession {
+ public:
+  explicit PaintSession(HWND window) : window_(window) { dc_ = ::BeginPaint(window, &paint_); }
+  ~PaintSession() { ::EndPaint(window_, &paint_); }
+  PaintSession(const PaintSession&) = delete;
+  PaintSession& operator=(const PaintSession&) = delete;
+
+  HDC Dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_ = nullptr;
+};
+
 }  // namespace qpad::platform::win32

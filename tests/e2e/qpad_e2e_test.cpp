@@ -8,6 +8,7 @@ void QpadE2eTest::TearDown() {
   if (HasFailure()) Screenshot("failed");
   for (auto& process : processes_) process->End();
   processes_.clear();
+  targets_.clear();
 }
 
 void QpadE2eTest::UseDataSet(const std::string& dataSet) {
@@ -20,6 +21,13 @@ ChildProcess& QpadE2eTest::StartProgram(const std::filesystem::path& program, co
   processes_.push_back(std::make_unique<ChildProcess>(program, arguments));
   EXPECT_TRUE(processes_.back()->Started()) << "cannot start " << program.u8string();
   return *processes_.back();
+}
+
+TestTarget& QpadE2eTest::StartTarget(const TestTarget::Options& options) {
+  const std::string log = "target-" + std::to_string(targets_.size() + 1) + ".log";
+  targets_.push_back(std::make_unique<TestTarget>(folder_->PathOf(log), options));
+  EXPECT_TRUE(targets_.back()->Started()) << "the test target did not start";
+  return *targets_.back();
 }
 
 ChildProcess& QpadE2eTest::StartRunningQpad() { return StartRunningQpad(folder_->PathOf("Qpad.exe")); }

@@ -23,6 +23,7 @@
 #include "tests/e2e/support/pointer_driver.h"
 #include "tests/e2e/support/screenshot.h"
 #include "tests/e2e/support/test_folder.h"
+#include "tests/e2e/support/test_target.h"
 #include "tests/e2e/support/wait.h"
 #include "tests/e2e/support/window_probe.h"
 
@@ -60,6 +61,10 @@ class QpadE2eTest : public ::testing::Test {
   ChildProcess& StartRunningQpad();
   ChildProcess& StartRunningQpad(const std::filesystem::path& program);
 
+  // Starts the test target program (tests/e2e/target) with its event log in
+  // the test's folder; it ends with the test.
+  TestTarget& StartTarget(const TestTarget::Options& options = {});
+
   // Qpad's main window (class TFrm_MSup); null when there is none.
   static HWND MainWindowOf(const ChildProcess& qpad);
   // Ends Qpad the way its exit entry does, by closing the main window, and
@@ -84,6 +89,7 @@ class QpadE2eTest : public ::testing::Test {
 
   std::unique_ptr<TestFolder> folder_;
   std::vector<std::unique_ptr<ChildProcess>> processes_;
+  std::vector<std::unique_ptr<TestTarget>> targets_;
 };
 
 }  // namespace qpad::e2e

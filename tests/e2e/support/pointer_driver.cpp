@@ -18,6 +18,14 @@ bool CursorAt(POINT at) {
 }  // namespace
 
 void PointerDriver::Send(POINT at, DWORD buttonFlags) {
+  // A pen or a finger reaches a place before its button goes down or up
+  // there. Sent as one event, the hook would report the button while the
+  // cursor still shows the place before, which is where programs read it.
+  if (buttonFlags == 0 || !CursorAt(at)) PlaceCursor(at);
+  if (buttonFlags != 0) SendEvent(at, buttonFlags);
+}
+
+void PointerDriver::SendEvent(POINT at, DWORD buttonFlags) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
@@ -26,6 +34,21 @@ void PointerDriver::Send(POINT at, DWORD buttonFlags) {
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
   WaitUntil([at] { return CursorAt(at); });
+}
+
+void PointerDriver::PlaceCursor(POINT at) {
+  // Wine answers GetCursorPos from the X pointer once 100 ms have passed
+  // since the cursor last changed, and SendInput leaves the X pointer where
+  // it was. SetCursorPos moves the X pointer too, but only when it changes
+  // the place, and not when the X pointer cannot be grabbed for a moment;
+  // so the place counts as taken once it still reads right after those
+  // 100 ms, and a move that did not take is made again from a pixel beside.
+  for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
+    if (attempt > 0) ::SetCursorPos(at.x + 1, at.y);
+    ::SetCursorPos(at.x, at.y);
+    SendEvent(at, 0);
+    if (HoldsFor([at] { return CursorAt(at); }, kCursorSettles)) return;
+  }
 }
 
 void PointerDriver::Move(POINT at) { Send(at, 0); }

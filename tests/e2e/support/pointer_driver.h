@@ -1,9 +1,12 @@
 #pragma once
 // Real pointer input from one side only: every event is sent with
 // SendInput and carries its own absolute position, so that a press or a
-// release never lands where the pointer was a moment before.
+// release never lands where the pointer was a moment before; and the
+// cursor stays at that place afterwards, for every program that asks.
 
 #include <windows.h>
+
+#include <chrono>
 
 namespace qpad::e2e {
 
@@ -19,7 +22,14 @@ class PointerDriver {
   void RightRelease(POINT at);
 
  private:
+  static constexpr int kPlaceAttempts = 5;
+  static constexpr std::chrono::milliseconds kCursorSettles{150};
+
   void Send(POINT at, DWORD buttonFlags);
+  // One input event at `at`, until the cursor reads there.
+  void SendEvent(POINT at, DWORD buttonFlags);
+  // Moves the pointer to `at` so that every program reads it there.
+  void PlaceCursor(POINT at);
 };
 
 }  // namespace qpad::e2e

@@ -14,4 +14,10 @@ inline constexpr std::chrono::milliseconds kGenerousLimit{30000};
 bool WaitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds limit = kGenerousLimit);
 
+// Polls `condition` for the whole of `span`: true when it held at every
+// poll, false as soon as it fails. For what must not happen within a time,
+// such as a panel that must not appear: the span is the time the thing
+// would take if it were to happen, with room to spare.
+bool HoldsFor(const std::function<bool()>& condition, std::chrono::milliseconds span);
+
 }  // namespace qpad::e2e

@@ -43,6 +43,10 @@ HWND FindProcessWindow(DWORD processId, const wchar_t* className) {
   return FindTopLevel(processId, className, /*visibleOnly=*/false);
 }
 
+HWND FindVisibleProcessWindow(DWORD processId, const wchar_t* className) {
+  return FindTopLevel(processId, className, /*visibleOnly=*/true);
+}
+
 std::string WindowText(HWND window) {
   DWORD_PTR length = 0;
   if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
@@ -73,6 +77,15 @@ std::optional<RECT> WindowRegionBox(HWND window) {
   RECT box{};
   ::GetRgnBox(region.Get(), &box);
   return box;
+}
+
+bool WindowCovers(HWND window, POINT at) {
+  RECT bounds = WindowRect(window);
+  if (!::PtInRect(&bounds, at)) return false;
+  platform::win32::UniqueGdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+  int kind = ::GetWindowRgn(window, region.Get());
+  if (kind == ERROR) return true;  // no region: the whole rectangle
+  return ::PtInRegion(region.Get(), at.x - bounds.left, at.y - bounds.top) != FALSE;
 }
 
 HWND FindMessageBox(DWORD processId) {

@@ -12,6 +12,9 @@ namespace qpad::e2e {
 // The top-level window of class `className` that belongs to process
 // `processId`; null when there is none.
 HWND FindProcessWindow(DWORD processId, const wchar_t* className);
+// The same among the visible ones only (a process may keep hidden windows
+// of a class, as a pop-up menu's).
+HWND FindVisibleProcessWindow(DWORD processId, const wchar_t* className);
 
 // The text of a window of any process (WM_GETTEXT, which edit boxes answer
 // too), as UTF-8.
@@ -23,6 +26,8 @@ bool HasExStyle(HWND window, DWORD exStyle);
 // The bounding box of the window's region, in window coordinates; nullopt
 // when the window has no region.
 std::optional<RECT> WindowRegionBox(HWND window);
+// Whether the screen point `at` lies on the window as its region shapes it.
+bool WindowCovers(HWND window, POINT at);
 
 // A visible message box ("#32770") of process `processId`; null when none.
 HWND FindMessageBox(DWORD processId);

@@ -1,0 +1,128 @@
+#include "resident/panel_host.h"
+
+#include "platform/text_codec.h"
+#include "platform/win32/message_pump.h"
+#include "platform/win32/unique_handle.h"
+#include "resident/UPopMenu.h"
+#include "resident/panel_artwork.h"
+#include "resident/panel_timer_ids.h"
+
+namespace qpad::resident {
+namespace {
+
+UINT_PTR TimerId(PanelTimer timer) { return PanelTimerId(timer); }
+size_t Slot(PanelTimer timer) { return static_cast<size_t>(timer); }
+
+HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+WindowHandle AsHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+// Topmost changes of the panel never activate it.
+constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+}  // namespace
+
+std::optional<PanelTimer> PanelHost::TimerOf(UINT_PTR id) {
+  for (PanelTimer timer : {PanelTimer::Display, PanelTimer::Hold, PanelTimer::Draw, PanelTimer::Guard}) {
+    if (TimerId(timer) == id) return timer;
+  }
+  return std::nullopt;
+}
+
+Point PanelHost::CursorPos() {
+  POINT p{};
+  ::GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+WindowHandle PanelHost::WindowFromPoint(Point p) { return AsHandle(::WindowFromPoint({p.x, p.y})); }
+
+WindowHandle PanelHost::ForegroundWindow() { return AsHandle(::GetForegroundWindow()); }
+
+void PanelHost::StartTimer(PanelTimer timer) {
+  if (running_[Slot(timer)]) return;
+  if (::SetTimer(panel_, TimerId(timer), static_cast<UINT>(TimerInterval(timer)), nullptr)) running_[Slot(timer)] = true;
+}
+
+void PanelHost::StopTimer(PanelTimer timer) {
+  ::KillTimer(panel_, TimerId(timer));
+  running_[Slot(timer)] = false;
+}
+
+bool PanelHost::PanelVisible() { return ::IsWindowVisible(panel_) != FALSE; }
+
+Rect PanelHost::PanelRect() {
+  RECT r{};
+  ::GetWindowRect(panel_, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void PanelHost::ApplyShape(int shape) {
+  ::SetWindowPos(panel_, nullptr, 0, 0, kPanelWidth, kPanelHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window owns the region from here on.
+  ::SetWindowRgn(panel_, ShapeRegion(shape).Release(), TRUE);
+  ::InvalidateRect(panel_, nullptr, FALSE);
+}
+
+void PanelHost::MovePanel(Point topLeft) {
+  ::SetWindowPos(panel_, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PanelHost::ShowPanelWindow() {
+  ::ShowWindow(panel_, SW_SHOWNOACTIVATE);
+  ::SetWindowPos(panel_, HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | kKeepPlace);
+}
+
+void PanelHost::HidePanelWindow() {
+  ::ShowWindow(panel_, SW_HIDE);
+  ::SetWindowPos(panel_, HWND_TOPMOST, 0, 0, 0, 0, SWP_HIDEWINDOW | kKeepPlace);
+}
+
+void PanelHost::PumpMessages() { platform::win32::ProcessPendingMessages(); }
+
+std::string PanelHost::ClassNameOf(WindowHandle window) {
+  wchar_t name[1001] = {};
+  const int length = ::GetClassNameW(AsHwnd(window), name, 1001);
+  return length > 0 ? platform::WideToUtf8(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
+}
+
+void PanelHost::SendScroll(WindowHandle window, ScrollMessage message) {
+  // A hung window is given up at once, a slow one after kScrollWaitMs.
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutW(AsHwnd(window), message.message, message.wParam, 0, SMTO_ABORTIFHUNG, kScrollWaitMs,
+                        &result);
+}
+
+void PanelHost::ShowMenuModal(const PanelMenuRequest& request) {
+  if (!menu_) return;
+  MenuRequest menu;
+  menu.MenuLeft = request.MenuLeft;
+  menu.MenuTop = request.MenuTop;
+  menu.ActionWindow = actionWindow_;
+  menu.FromTray = request.FromTray;
+  menu_->ShowModal(menu);
+}
+
+void Trace(const char* what, long long a, long long b);
+namespace {
+
+bool Covers(HWND panel, POINT at) {
+  RECT bounds{};
+  if (!panel || !::IsWindowVisible(panel) || !::GetWindowRect(panel, &bounds) || !::PtInRect(&bounds, at)) return false;
+  // The outline, not the rectangle: the window region is in window coordinates.
+  platform::win32::UniqueGdiObject<HRGN> outline(::CreateRectRgn(0, 0, 0, 0));
+  if (::GetWindowRgn(panel, outline.Get()) == ERROR) return true;
+  return ::PtInRegion(outline.Get(), at.x - bounds.left, at.y - bounds.top) != FALSE;
+}
+
+}  // namespace
+
+platform::win32::Win32InputPlayer MakePanelInputPlayer(const PanelHost& host) {
+  return platform::win32::Win32InputPlayer([&host](POINT at) {
+    RECT r; GetWindowRect(host.Panel(), &r); POINT c; GetCursorPos(&c);
+    Trace("button-event", at.x * 1000 + at.y, c.x * 1000 + c.y);
+    Trace("panel", r.left * 1000 + r.top, r.right * 1000 + r.bottom);
+    if (Covers(host.Panel(), at)) ::ShowWindow(host.Panel(), SW_HIDE);
+  });
+}
+
+}  // namespace qpad::resident

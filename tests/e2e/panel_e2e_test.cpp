@@ -1,0 +1,82 @@
+#include "tests/e2e/panel_e2e_test.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "resident/panel_outline.h"
+
+namespace qpad::e2e {
+
+void PanelE2eTest::StartOverTarget(const TestTarget::Options& target) {
+  target_ = &StartTarget(target);
+  qpad_ = &StartRunningQpad();
+  panel_ = MainWindowOf(*qpad_);
+  ASSERT_NE(panel_, nullptr);
+  ASSERT_TRUE(spy.Attach(qpad_->MainThreadId(), {WM_TIMER, RegisteredHookMessage(), WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                                 WM_RBUTTONDOWN, WM_RBUTTONUP, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN}));
+  // Qpad answers once it handles messages again after linking the hook, and
+  // by then it has shown the panel off-screen; the first tick hides it.
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(::SendMessageTimeoutW(panel_, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer));
+  ASSERT_TRUE(WaitUntil([&] { return !PanelVisible(); })) << "the panel did not hide at start";
+}
+
+void PanelE2eTest::TearDown() {
+  // What each side received tells where a lost click went.
+  if (HasFailure() && target_ != nullptr) {
+    for (const TargetEvent& e : target_->Events()) std::cerr << "target: " << e << "\n";
+    for (const SeenMessage& m : spy.Seen()) {
+      if (m.message != WM_TIMER)
+        std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
+                  << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
+    }
+  }
+  QpadE2eTest::TearDown();
+}
+
+bool PanelE2eTest::WaitForPanelCapture() const {
+  return WaitUntil([&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(qpad_->MainThreadId(), &info) && info.hwndCapture == panel_;
+  });
+}
+
+bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
+  shape_ = ShapeForPress({at.x, at.y});
+  pointer.Tap(at);
+  return WaitUntil([&] { return PanelVisible(); });
+}
+
+POINT PanelE2eTest::ButtonTopLeft(PanelButton button) const {
+  const RECT panel = WindowRect(panel_);
+  const Rect bounds = ButtonBounds(*FindShape(shape_), button);
+  return {panel.left + bounds.left, panel.top + bounds.top};
+}
+
+POINT PanelE2eTest::ButtonCentre(PanelButton button) const {
+  const POINT corner = ButtonTopLeft(button);
+  return {corner.x + kButtonSize / 2, corner.y + kButtonSize / 2};
+}
+
+POINT PanelE2eTest::HandleCentre() const {
+  const RECT panel = WindowRect(panel_);
+  for (const OutlinePart& part : ShapeOutline(shape_)) {
+    if (part.role == PartRole::Handle) {
+      return {panel.left + (part.bounds.left + part.bounds.right) / 2,
+              panel.top + (part.bounds.top + part.bounds.bottom) / 2};
+    }
+  }
+  return {panel.left, panel.top};
+}
+
+size_t PanelE2eTest::Ticks(PanelTimer timer) const {
+  const std::vector<WPARAM> ids = spy.WParamsOf(WM_TIMER);
+  return static_cast<size_t>(std::count(ids.begin(), ids.end(), resident::PanelTimerId(timer)));
+}
+
+bool PanelE2eTest::WaitForTicks(PanelTimer timer, size_t since, size_t count) {
+  return WaitUntil([&] { return Ticks(timer) >= since + count; });
+}
+
+}  // namespace qpad::e2e

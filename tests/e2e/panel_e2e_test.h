@@ -1,0 +1,60 @@
+#pragma once
+// The base of the floating panel's end-to-end tests: Qpad running over the
+// test target, the panel found, its buttons' places on the screen, and the
+// ticks of its timers as Qpad takes them from its queue.
+
+#include <chrono>
+
+#include "resident/panel_shapes.h"
+#include "resident/panel_timer_ids.h"
+#include "tests/e2e/qpad_e2e_test.h"
+
+namespace qpad::e2e {
+
+// The basic data set's timings: SbTime_ck 10 and SbUnTime 30, in 100 ms.
+inline constexpr std::chrono::milliseconds kShowDelay{1000};
+inline constexpr std::chrono::milliseconds kDisplayTime{3000};
+// What a tick late on a loaded machine may add to an expected moment.
+inline constexpr std::chrono::milliseconds kLateTicks{1000};
+
+class PanelE2eTest : public QpadE2eTest {
+ protected:
+  void TearDown() override;
+  // Starts the target (covering the work area unless `bounds` says
+  // otherwise), then Qpad, and waits until the panel has hidden itself.
+  void StartOverTarget(const TestTarget::Options& target = {});
+  TestTarget& Target() { return *target_; }
+  HWND Panel() const { return panel_; }
+  const ChildProcess& Qpad() const { return *qpad_; }
+
+  // Waits until the panel holds the pointer capture: a press on a button or
+  // the handle has been taken. Input sent before that goes to the windows
+  // under the pointer, as a hand too quick for the program would.
+  bool WaitForPanelCapture() const;
+
+  // Taps at `at` and waits until the panel shows; false when it does not.
+  bool TapAndWaitForPanel(POINT at);
+  bool PanelVisible() const { return IsVisible(panel_); }
+
+  // A button of the panel as it is now, in the shape the last tap chose.
+  POINT ButtonTopLeft(PanelButton button) const;
+  POINT ButtonCentre(PanelButton button) const;
+  // The handle's middle.
+  POINT HandleCentre() const;
+  int Shape() const { return shape_; }
+
+  // How many ticks of `timer` Qpad has taken from its queue so far.
+  size_t Ticks(PanelTimer timer) const;
+  // Waits until Qpad has handled `count` more ticks of `timer` than `since`.
+  bool WaitForTicks(PanelTimer timer, size_t since, size_t count);
+
+  MessageSpy spy;  // WM_TIMER and the hook's codes, as Qpad's thread takes them
+
+ private:
+  TestTarget* target_ = nullptr;
+  ChildProcess* qpad_ = nullptr;
+  HWND panel_ = nullptr;
+  int shape_ = 0;
+};
+
+}  // namespace qpad::e2e
