@@ -83,7 +83,9 @@ class Installer : public QpadE2eTest {
       // The unpacked data may have been used since; the shipped set is the build's.
       const fs::path original = IsDataFile(name) ? DistFolder() / name : entry.path();
       EXPECT_TRUE(fs::exists(folder / name)) << name.u8string() << " not installed";
-      if (fs::exists(folder / name)) EXPECT_EQ(Bytes(folder / name), Bytes(original)) << name.u8string();
+      if (fs::exists(folder / name)) {
+        EXPECT_EQ(Bytes(folder / name), Bytes(original)) << name.u8string();
+      }
     }
     EXPECT_GT(files, 20) << "the unpacked release looks incomplete";
     EXPECT_TRUE(fs::exists(folder / L"uninstall.exe"));

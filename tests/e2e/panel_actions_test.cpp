@@ -191,7 +191,7 @@ TEST_F(PanelActions, MOverAListViewNeverScrollsAndItsReleaseOpensTheMenu) {
 }
 
 TEST_F(PanelActions, AHungTargetUnderMDoesNotStopQpad) {
-  StartOverTarget({RECT{0, 0, 500, 400}});
+  StartOverTarget({RECT{0, 0, 500, 400}, {}});
   Target().Hang();
   ASSERT_TRUE(TapAndWaitForPanel(Target().ControlCentre(kListBoxId)));
   const POINT m = ButtonCentre(PanelButton::M);

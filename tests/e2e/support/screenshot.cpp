@@ -13,9 +13,7 @@
 #include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
-namespace {
-
-std::vector<uint8_t> CaptureScreen(const RECT& area) {
+std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   std::vector<uint8_t> rgb;
@@ -51,16 +49,18 @@ std::vector<uint8_t> CaptureScreen(const RECT& area) {
   return rgb;
 }
 
+namespace {
+
 // Another program's painting can reach the screen a moment after its
 // WM_PAINT has returned: the area is taken once it has stayed the same for a
 // while (a blinking caret leaves such a while between its blinks).
 std::vector<uint8_t> CaptureSettled(const RECT& area) {
   using Clock = std::chrono::steady_clock;
-  std::vector<uint8_t> last = CaptureScreen(area);
+  std::vector<uint8_t> last = CaptureScreenArea(area);
   Clock::time_point since = Clock::now();
   WaitUntil(
       [&] {
-        std::vector<uint8_t> now = CaptureScreen(area);
+        std::vector<uint8_t> now = CaptureScreenArea(area);
         if (now != last) {
           last = std::move(now);
           since = Clock::now();
@@ -92,7 +92,7 @@ bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
 std::filesystem::path SaveScreenshot(const std::string& name) {
   std::filesystem::path path = ShotsFolder() / platform::Utf8ToWide(name + ".png");
   RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  return WritePng(path, screen, CaptureScreen(screen)) ? path : std::filesystem::path();
+  return WritePng(path, screen, CaptureScreenArea(screen)) ? path : std::filesystem::path();
 }
 
 }  // namespace qpad::e2e

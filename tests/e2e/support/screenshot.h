@@ -4,14 +4,20 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qpad::e2e {
 
 // Writes the whole screen as <build tree>/e2e-shots/<name>.png and returns
 // the path; empty when the capture failed.
 std::filesystem::path SaveScreenshot(const std::string& name);
+
+// The pixels of `area` (screen coordinates, inside the screen) as it is
+// now: rows of RGB triples, top row first; empty when the capture failed.
+std::vector<uint8_t> CaptureScreenArea(const RECT& area);
 
 // Writes the part `area` of the screen (screen coordinates, cut to the
 // screen) as the PNG file `file`, once it has stopped changing; false when
