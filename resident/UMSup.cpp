@@ -90,19 +90,7 @@ void TFrm_MSup::FormPaint() {
   ::BitBlt(paint.Dc(), 0, 0, kPanelWidth, kPanelHeight, memory.Get(), 0, 0, SRCCOPY);
 }
 
-void Trace(const char* what, long long a, long long b);
-void Trace(const char* what, long long a, long long b) {
-  static FILE* f = std::fopen("qpad-trace.log", "a");
-  if (f) { std::fprintf(f, "%lu %s %lld %lld\n", ::GetTickCount(), what, a, b); std::fflush(f); }
-}
 LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == hookMessage_ && hookMessage_) { POINT c; GetCursorPos(&c); Trace("hook", wParam, c.x * 1000 + c.y); }
-  if (message == WM_RBUTTONDOWN || message == WM_NCRBUTTONDOWN || message == WM_RBUTTONUP || message == WM_NCRBUTTONUP) { POINT c; GetCursorPos(&c); Trace("rbutton", message, c.x * 1000 + c.y); }
-  if (message == WM_TIMER && wParam != 2) Trace("timer", wParam, ::IsWindowVisible(Handle()));
-  if (message == WM_NCHITTEST) Trace("hittest", ::GetAsyncKeyState(VK_LBUTTON) < 0, 0);
-  if (message == WM_NCLBUTTONDOWN) Trace("nclbuttondown", wParam, 0);
-  if (message == WM_LBUTTONDOWN) Trace("lbuttondown", wParam, 0);
-  if (message == WM_MOUSEMOVE) Trace("mousemove", wParam, 0);
   // The codes are posted to this window, and every message loop of the
   // program dispatches them here, the modal loops of message boxes and of
   // the menu included; so this is the one place that sees them all.

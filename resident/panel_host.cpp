@@ -102,7 +102,6 @@ void PanelHost::ShowMenuModal(const PanelMenuRequest& request) {
   menu_->ShowModal(menu);
 }
 
-void Trace(const char* what, long long a, long long b);
 namespace {
 
 bool Covers(HWND panel, POINT at) {
@@ -118,9 +117,8 @@ bool Covers(HWND panel, POINT at) {
 
 platform::win32::Win32InputPlayer MakePanelInputPlayer(const PanelHost& host) {
   return platform::win32::Win32InputPlayer([&host](POINT at) {
-    RECT r; GetWindowRect(host.Panel(), &r); POINT c; GetCursorPos(&c);
-    Trace("button-event", at.x * 1000 + at.y, c.x * 1000 + c.y);
-    Trace("panel", r.left * 1000 + r.top, r.right * 1000 + r.bottom);
+    // A click meant for the window under the panel must not land on the
+    // panel, which is still shown while its action runs.
     if (Covers(host.Panel(), at)) ::ShowWindow(host.Panel(), SW_HIDE);
   });
 }
