@@ -34,9 +34,10 @@ ChildProcess& QpadE2eTest::StartRunningQpad() { return StartRunningQpad(folder_-
 
 ChildProcess& QpadE2eTest::StartRunningQpad(const std::filesystem::path& program) {
   ChildProcess& qpad = StartProgram(program);
+  // The menu window is the last one that start-up makes.
   bool running = WaitUntil([&] {
     HWND main = MainWindowOf(qpad);
-    return main && ReadHookLink().window == main;
+    return main && ReadHookLink().window == main && FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
   });
   EXPECT_TRUE(running) << "Qpad did not finish its start-up";
   return qpad;

@@ -57,7 +57,8 @@ class QpadE2eTest : public ::testing::Test {
   // Starts any program, with arguments; teardown ends it like the others.
   ChildProcess& StartProgram(const std::filesystem::path& program, const std::wstring& arguments = {});
   // Starts Qpad (the test folder's, or `program`) and waits until it runs:
-  // its main window exists and the shared block names that window.
+  // its main window exists, the shared block names that window, and the
+  // menu window has been made.
   ChildProcess& StartRunningQpad();
   ChildProcess& StartRunningQpad(const std::filesystem::path& program);
 
