@@ -3,6 +3,7 @@
 // manual-pictures folder, from where the release packaging copies them
 // beside the manual. Each picture is taken only once the window shows
 // what the manual says about it.
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -171,59 +172,53 @@ double PanelPaintedShare(HWND panel, int shape) {
   const std::vector<uint8_t> screen = CaptureScreenArea(place);
   if (screen.size() != static_cast<size_t>(kPanelWidth) * kPanelHeight * 3) return 0;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = kPanelWidth;
-  info.bmiHeader.biHeight = -kPanelHeight;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  platform::win32::UniqueGdiObject<HBITMAP> drawn(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  HDC memory = ::CreateCompatibleDC(nullptr);
-  if (!drawn || !memory) {
-    if (memory) ::DeleteDC(memory);
-    return 0;
-  }
-  HGDIOBJ old = ::SelectObject(memory, drawn.Get());
-  resident::PaintPanel(memory, shape, std::nullopt);
-  ::GdiFlush();
-  ::SelectObject(memory, old);
-  ::DeleteDC(memory);
+  const std::vector<uint8_t> drawn = DrawnPixels(kPanelWidth, kPanelHeight, [&](HDC memory) {
+    resident::PaintPanel(memory, shape, std::nullopt);
+    return true;
+  });
+  if (drawn.size() != screen.size()) return 0;
 
   const resident::UniqueRegion outline = resident::ShapeRegion(shape);
-  const auto* bgra = static_cast<const uint8_t*>(bits);
   int inside = 0, same = 0;
   for (int y = 0; y < kPanelHeight; ++y) {
     for (int x = 0; x < kPanelWidth; ++x) {
       if (!::PtInRegion(outline.Get(), x, y)) continue;
       ++inside;
       const size_t i = static_cast<size_t>(y) * kPanelWidth + x;
-      same += screen[3 * i] == bgra[4 * i + 2] && screen[3 * i + 1] == bgra[4 * i + 1] && screen[3 * i + 2] == bgra[4 * i];
+      same += std::equal(screen.begin() + 3 * i, screen.begin() + 3 * i + 3, drawn.begin() + 3 * i);
     }
   }
   return inside ? static_cast<double>(same) / inside : 0;
 }
 
-class ManualPicturesOfThePanel : public PanelE2eTest {};
+// Qpad on the shipped data over a window of notes, as a user meets it.
+class ManualPicturesOfThePanel : public PanelE2eTest {
+ protected:
+  void SetUp() override { UseDataSet(kShippedDataSet); }
+
+  // Starts the notes and Qpad over them, taps on the text and waits until
+  // the panel shows there, painted.
+  void TapOnTheNotes() {
+    // A display long enough for the pictures to settle; the pointer stays
+    // on the tapped place, which the panel's corner touches, so it stays too.
+    Folder().Write("Qpad.ini", WithIniValue(Folder().Read("Qpad.ini"), "SBTIMESET", "SbUnTime", "200"));
+    TestTarget::Options notes;
+    notes.bounds = RECT{40, 40, 680, 480};
+    notes.title = L"打ち合わせメモ";
+    StartOverTarget(notes);
+    ASSERT_TRUE(::SetWindowTextW(Target().Control(target::kEditId),
+                                 L"来週の打ち合わせについて\r\n\r\n日時：12月18日（金）14時から\r\n"
+                                 L"場所：3階 第2会議室\r\n議題：新しい画面の案、日程の見直し\r\n\r\n"
+                                 L"資料は前日までにお送りします。\r\nご都合の悪い方はお知らせください。"));
+    const POINT onTheText{300, 250};  // away from the screen's edges
+    ASSERT_TRUE(TapAndWaitForPanel(onTheText)) << "no panel after the tap";
+    ASSERT_TRUE(WaitUntil([&] { return PanelPaintedShare(Panel(), Shape()) > 0.99; }))
+        << "the panel did not paint itself on the screen: " << PanelPaintedShare(Panel(), Shape());
+  }
+};
 
 TEST_F(ManualPicturesOfThePanel, PanelOverAWindow) {
-  // A display long enough for the picture to settle; the pointer stays on
-  // the tapped place, which the panel's corner touches, so it stays too.
-  Folder().Write("Qpad.ini", WithIniValue(Folder().Read("Qpad.ini"), "SBTIMESET", "SbUnTime", "200"));
-  TestTarget::Options notes;
-  notes.bounds = RECT{40, 40, 680, 480};
-  notes.title = L"打ち合わせメモ";
-  StartOverTarget(notes);
-  ASSERT_TRUE(::SetWindowTextW(Target().Control(target::kEditId),
-                               L"来週の打ち合わせについて\r\n\r\n日時：12月18日（金）14時から\r\n"
-                               L"場所：3階 第2会議室\r\n議題：新しい画面の案、日程の見直し\r\n\r\n"
-                               L"資料は前日までにお送りします。\r\nご都合の悪い方はお知らせください。"));
-
-  const POINT tap{300, 250};  // on the text, away from the screen's edges
-  ASSERT_TRUE(TapAndWaitForPanel(tap)) << "no panel after the tap";
-  EXPECT_TRUE(WaitUntil([&] { return PanelPaintedShare(Panel(), Shape()) > 0.99; }))
-      << "the panel did not paint itself on the screen: " << PanelPaintedShare(Panel(), Shape());
+  TapOnTheNotes();
   // The window's caption and its text box, where the panel works.
   const RECT window = WindowRect(Target().Window());
   const RECT text = Target().ControlRect(target::kEditId);

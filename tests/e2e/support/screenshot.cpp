@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <vector>
 
@@ -13,13 +14,11 @@
 #include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
-std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
+
+std::vector<uint8_t> DrawnPixels(int width, int height, const std::function<bool(HDC)>& draw) {
   std::vector<uint8_t> rgb;
-  HDC screen = ::GetDC(nullptr);
-  if (!screen) return rgb;
-  HDC memory = ::CreateCompatibleDC(screen);
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  if (!memory) return rgb;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -29,10 +28,10 @@ std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   platform::win32::UniqueGdiObject<HBITMAP> bitmap(
-      ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (memory && bitmap) {
+      ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (bitmap) {
     HGDIOBJ old = ::SelectObject(memory, bitmap.Get());
-    if (::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY | CAPTUREBLT)) {
+    if (draw(memory)) {
       ::GdiFlush();
       const auto* bgra = static_cast<const uint8_t*>(bits);
       rgb.resize(static_cast<size_t>(width) * height * 3);
@@ -44,7 +43,18 @@ std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
     }
     ::SelectObject(memory, old);
   }
-  if (memory) ::DeleteDC(memory);
+  ::DeleteDC(memory);
+  return rgb;
+}
+
+std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
+  HDC screen = ::GetDC(nullptr);
+  if (!screen) return {};
+  std::vector<uint8_t> rgb =
+      DrawnPixels(area.right - area.left, area.bottom - area.top, [&](HDC memory) {
+        return ::BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
+                        SRCCOPY | CAPTUREBLT) != FALSE;
+      });
   ::ReleaseDC(nullptr, screen);
   return rgb;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace qpad::e2e {
 // Writes the whole screen as <build tree>/e2e-shots/<name>.png and returns
 // the path; empty when the capture failed.
 std::filesystem::path SaveScreenshot(const std::string& name);
+
+// The pixels that `draw` paints into a fresh width x height bitmap, in
+// the form of CaptureScreenArea; empty when `draw` returns false.
+std::vector<uint8_t> DrawnPixels(int width, int height, const std::function<bool(HDC)>& draw);
 
 // The pixels of `area` (screen coordinates, inside the screen) as it is
 // now: rows of RGB triples, top row first; empty when the capture failed.
