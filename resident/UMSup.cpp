@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include <cstdio>
 #include <utility>
 
 #include "hook/hook_protocol.h"
@@ -14,6 +13,7 @@
 #include "resident/hook_message_filter.h"
 #include "resident/panel_artwork.h"
 #include "resident/panel_timer_ids.h"
+#include "resident/resource_ids.h"
 
 namespace qpad::resident {
 namespace {
@@ -27,6 +27,9 @@ using platform::win32::UniqueMemoryDc;
 constexpr wchar_t kMutexName[] = L"Brannock_TQpad";
 
 constexpr UINT kTimerEndInterval = 500;
+
+// The tray icon's mouse messages.
+constexpr UINT kTrayIconMessage = WM_APP + 1;
 
 // Recorded position, off-screen, and the active shape's size plus one pixel.
 constexpr RECT kStartBounds = {-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
@@ -75,6 +78,10 @@ void TFrm_MSup::FormCreate() {
   ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   logic_.Start();
   logic_.SelectShape(1);
+  platform::win32::UniqueIcon icon(static_cast<HICON>(
+      ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
+                   ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+  abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle);
 }
 
 void TFrm_MSup::FormShow() { ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
@@ -98,7 +105,14 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     OnHookMessage(wParam);
     return 0;
   }
+  if (message == TaskbarCreatedMessage() && message != 0) {
+    abfTrayIcon1.Restore();
+    return 0;
+  }
   switch (message) {
+    case kTrayIconMessage:
+      if (trayClicks_.OnMouseMessage(LOWORD(lParam))) abfTrayIcon1Click();
+      return 0;
     case WM_TIMER:
       if (wParam == kTimerEndId) Timer_EndTimer();
       if (wParam == kPointerTrackTimerId) TrackPointer();
@@ -164,6 +178,7 @@ void TFrm_MSup::FormClose() {
 }
 
 void TFrm_MSup::FormDestroy() {
+  abfTrayIcon1.Remove();
   lifecycle_.ShutDown(/*quiet=*/false);
   ::PostQuitMessage(StartFailed() ? 1 : 0);
 }
@@ -285,6 +300,42 @@ void TFrm_MSup::OnHookMessage(WPARAM code) {
       lifecycle_.ReloadSettings();
       break;
     case HookAction::Ignore:
+      break;
+  }
+}
+
+void TFrm_MSup::abfTrayIcon1Click() {
+  // While the menu is open, or the data files are being read, a click on
+  // the icon changes nothing.
+  if (!menuWindow_ || !Running() || lifecycle_.IsLoading() || menuWindow_->IsOpen()) return;
+  logic_.HidePanel();
+  host_.SetActionWindow(host_.ForegroundWindow());
+  const Point cursor = host_.CursorPos();
+  MenuRequest request;
+  request.MenuLeft = cursor.x;
+  request.MenuTop = cursor.y;
+  request.ActionWindow = host_.ActionWindow();
+  request.FromTray = true;
+  host_.StartTimer(PanelTimer::Guard);
+  if (!menuWindow_->ShowModal(request)) return;
+  CarryOut(DecideTrayFollowUp(menuWindow_->Results(), lifecycle_.Settings().WaitTimeFlg));
+}
+
+void TFrm_MSup::CarryOut(const TrayFollowUp& followUp) {
+  switch (followUp.kind) {
+    case TrayFollowUpKind::CloseProgram:
+      CloseMainWindow();
+      break;
+    case TrayFollowUpKind::ReloadSettings:
+      lifecycle_.ReloadSettings();
+      break;
+    case TrayFollowUpKind::ToggleEnabled:
+      lifecycle_.ToggleEnabled();
+      break;
+    case TrayFollowUpKind::ShowMessage:
+      ShowMessage(followUp.message);
+      break;
+    case TrayFollowUpKind::Nothing:
       break;
   }
 }

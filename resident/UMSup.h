@@ -21,6 +21,9 @@
 #include "resident/panel_host.h"
 #include "resident/panel_pointer.h"
 #include "resident/resident_lifecycle.h"
+#include "resident/system_page.h"
+#include "resident/tray_click.h"
+#include "resident/tray_icon.h"
 
 namespace qpad::resident {
 
@@ -47,8 +50,12 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void ReloadSettings() { lifecycle_.ReloadSettings(); }
   void ToggleEnabled() { lifecycle_.ToggleEnabled(); }
 
+  // The settings and menus in memory, which the menu window reads and writes.
+  SettingsRecord& Settings() { return lifecycle_.Settings(); }
+  MenuTable& Menus() { return lifecycle_.Menus(); }
+
   // The window the menu's actions address (the foreground window at the
-  // last accepted release).
+  // last accepted release, or at the last tray click).
   WindowHandle ActionWindow() const { return host_.ActionWindow(); }
 
  private:
@@ -62,6 +69,8 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void FormEndSession();
   void Timer_EndTimer();
   void OnHookMessage(WPARAM code);
+  void abfTrayIcon1Click();
+  void CarryOut(const TrayFollowUp& followUp);
 
   // The pointer on the panel: presses and releases of the buttons, the
   // handle's move, and a capture taken away.
@@ -101,6 +110,9 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   DisplayLogic logic_{host_, lifecycle_.Settings()};
   PanelButtons buttons_{logic_, host_, player_};
   PanelPointer pointer_;
+
+  TrayIcon abfTrayIcon1;
+  TrayClickFilter trayClicks_;
 };
 
 }  // namespace qpad::resident

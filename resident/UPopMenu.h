@@ -1,33 +1,97 @@
 #pragma once
-// TFrm_PopMenu: the quick-action menu window, created once at start-up as
-// the third window and kept hidden until an opener shows it.
-//
-// For now an empty pop-up: ShowModal shows it at the requested place and
-// returns once it has been closed (a click on it, or WM_CLOSE). The release
-// that opened it may arrive after it has appeared; a button-up alone is no
-// click.
+// TFrm_PopMenu: the quick-action menu window. Created once at start-up as
+// the third window, hidden between uses, and shown modally by its two
+// openers: the panel's M button (an item page) and the tray icon (the
+// system page). MenuPage, ActionRunner and SystemPage make the decisions;
+// this window draws what they say and carries out what they ask for.
 
+#include <windows.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/win32/input_player.h"
+#include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
+#include "resident/action_host_win32.h"
+#include "resident/action_runner.h"
+#include "resident/menu_controls.h"
 #include "resident/menu_page.h"
-#include "resident/menu_window_types.h"
+#include "resident/system_page.h"
+#include "resident/wheel_notches.h"
 
 namespace qpad::resident {
 
-class TFrm_PopMenu final : public platform::win32::Window {
+class TAboutBox;
+
+class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHost {
  public:
+  // `settings` and `menus` are Frm_MSup's own; `programFolder` holds the
+  // settings editor. All three and the about box must outlive the window.
+  TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::filesystem::path programFolder,
+               TAboutBox& aboutBox);
+
   bool Create();
 
-  // Shows the menu for `request` and runs it modally until it closes; false
-  // at once when it is open already.
+  // Shows the menu for `request` and returns once it has closed: true.
+  // While the menu is open already, returns false at once and leaves the
+  // open menu, its request and its rows as they are.
   bool ShowModal(const MenuRequest& request);
-  const MenuResults& Results() const { return results_; }
+  // What the last showing's system page asked for.
+  const MenuResults& Results() const { return page_.Results(); }
+  bool IsOpen() const { return page_.IsOpen(); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  bool open_ = false;
-  bool pressed_ = false;
-  MenuResults results_;
+  void FormCreate();
+  void FormShow();
+  void FormPaint();
+  LRESULT WMNCHitTest(POINT screen);
+  void OnCommand(int id);
+  void RadioButtonClick(int button);
+  void SBtn_UpClick();
+  void SBtn_DnClick();
+  void FormMouseWheel(int32_t delta);
+  void SpeedButton_EndClick() { CloseMenu(); }
+  void LightLabelClick(int row);
+  void RunItem(const RowTap& tap);
+  void MakeTopmost();
+  void CloseMenu() { page_.Close(); }
+  // Puts the page's rows, checked button and title band on the screen.
+  void DrawPage();
+  MenuMetrics Metrics() const;
+
+  // SystemPageHost
+  void ShowMessage(std::string_view utf8Text) override;
+  void StartProgramFile(const std::filesystem::path& program) override;
+  void ShowAboutBox() override;
+
+  MenuPage page_;
+  Win32ActionHost actionHost_;
+  platform::win32::Win32InputPlayer player_;
+  ActionRunner runner_;
+  SystemPage systemPage_;
+  TAboutBox& aboutBox_;
+  WheelNotches wheel_;
+  bool actionRunning_ = false;  // a row's action is under way; other rows wait
+  bool titleBandShown_ = false;
+
+  platform::win32::UniqueGdiObject<HBRUSH> background_;
+  platform::win32::UniqueGdiObject<HFONT> font_;
+  platform::win32::UniqueGdiObject<HFONT> titleFont_;
+  std::array<platform::win32::UniqueIcon, kShownCategoryButtons> categoryPictures_;
+  platform::win32::UniqueIcon previousPicture_;
+  platform::win32::UniqueIcon nextPicture_;
+  platform::win32::UniqueIcon handlePicture_;
+
+  // The controls, named as the window's parts are.
+  std::array<PictureButton, kShownCategoryButtons> RadioButtons;  // RadioButton1 .. RadioButton6
+  std::array<MenuRow, kMenuRows> Labels;                          // Label0 .. Label15
+  PictureButton SBtn_Up;
+  PictureButton SBtn_Dn;
+  PictureButton SpeedButton_End;
+  HWND toolTips_ = nullptr;  // destroyed with the window, its owner
 };
 
 }  // namespace qpad::resident

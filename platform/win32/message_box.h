@@ -8,4 +8,7 @@ namespace qpad::platform::win32 {
 
 void ShowMessage(std::wstring_view title, std::string_view utf8Text);
 
+// The same box with the error sign, for an action that could not be done.
+void ShowError(std::wstring_view title, std::string_view utf8Text);
+
 }  // namespace qpad::platform::win32

@@ -8,11 +8,21 @@
 
 namespace qpad::platform::win32 {
 
-void ShowMessage(std::wstring_view title, std::string_view utf8Text) {
+namespace {
+
+void Show(std::wstring_view title, std::string_view utf8Text, UINT sign) {
   // No owner with MB_TASKMODAL: every top-level window of the thread is
   // disabled while the box is up, whichever of them is visible.
   ::MessageBoxW(nullptr, Utf8ToWide(utf8Text).c_str(), std::wstring(title).c_str(),
-                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST);
+                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST | sign);
+}
+
+}  // namespace
+
+void ShowMessage(std::wstring_view title, std::string_view utf8Text) { Show(title, utf8Text, 0); }
+
+void ShowError(std::wstring_view title, std::string_view utf8Text) {
+  Show(title, utf8Text, MB_ICONERROR);
 }
 
 }  // namespace qpad::platform::win32

@@ -70,6 +70,56 @@ struct GdiObjectTraits {
 template <typename Object>
 using UniqueGdiObject = UniqueHandle<Object, GdiObjectTraits<Object>>;
 
+// An icon from LoadImage (without LR_SHARED) or CreateIconIndirect.
+struct IconTraits {
+  static HICON Invalid() { return nullptr; }
+  static bool IsValid(HICON h) { return h != nullptr; }
+  static void Close(HICON h) { ::DestroyIcon(h); }
+};
+using UniqueIcon = UniqueHandle<HICON, IconTraits>;
+
+// Memory from GlobalAlloc; Release() hands it over to whoever frees it then
+// (the clipboard, once SetClipboardData has taken it).
+struct GlobalMemoryTraits {
+  static HGLOBAL Invalid() { return nullptr; }
+  static bool IsValid(HGLOBAL h) { return h != nullptr; }
+  static void Close(HGLOBAL h) { ::GlobalFree(h); }
+};
+using UniqueGlobalMemory = UniqueHandle<HGLOBAL, GlobalMemoryTraits>;
+
+// The clipboard, open for one operation and closed again on every path.
+// Opening fails while another program holds it open.
+class ClipboardSession {
+ public:
+  explicit ClipboardSession(HWND owner) : open_(::OpenClipboard(owner) != FALSE) {}
+  ~ClipboardSession() {
+    if (open_) ::CloseClipboard();
+  }
+  ClipboardSession(const ClipboardSession&) = delete;
+  ClipboardSession& operator=(const ClipboardSession&) = delete;
+
+  bool IsOpen() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+// One WM_PAINT's drawing: BeginPaint, and EndPaint when the scope ends.
+class PaintSession {
+ public:
+  explicit PaintSession(HWND window) : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+  ~PaintSession() { ::EndPaint(window_, &paint_); }
+  PaintSession(const PaintSession&) = delete;
+  PaintSession& operator=(const PaintSession&) = delete;
+
+  HDC Dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
 // A memory device context made by CreateCompatibleDC.
 struct MemoryDcTraits {
   static HDC Invalid() { return nullptr; }
@@ -78,8 +128,8 @@ struct MemoryDcTraits {
 };
 using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 
-// An object selected into a device context; the one it replaced goes back
-// when this ends, so the object can be deleted afterwards.
+// A GDI object selected into a device context; the previous one is put
+// back when the scope ends, so the object can be deleted afterwards.
 class SelectedObject {
  public:
   SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
@@ -90,22 +140,6 @@ class SelectedObject {
  private:
   HDC dc_;
   HGDIOBJ previous_;
-};
-
-// BeginPaint .. EndPaint of one WM_PAINT.
-class PaintSession {
- public:
-  explicit PaintSession(HWND window) : window_(window) { dc_ = ::BeginPaint(window, &paint_); }
-  ~PaintSession() { ::EndPaint(window_, &paint_); }
-  PaintSession(const PaintSession&) = delete;
-  PaintSession& operator=(const PaintSession&) = delete;
-
-  HDC Dc() const { return dc_; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-  HDC dc_ = nullptr;
 };
 
 }  // namespace qpad::platform::win32

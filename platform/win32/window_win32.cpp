@@ -29,8 +29,11 @@ bool Window::CreateNativeWindow(const WindowDescription& description) {
   const RECT& r = description.bounds;
   // The handle is stored by the procedure at WM_NCCREATE, so the object
   // already sees the messages sent during creation.
+  HMENU menuOrId = (description.style & WS_CHILD)
+                       ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(description.controlId))
+                       : nullptr;
   return ::CreateWindowExW(description.exStyle, description.className, description.caption, description.style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, description.owner, nullptr,
+                           r.right - r.left, r.bottom - r.top, description.owner, menuOrId,
                            ::GetModuleHandleW(nullptr), this) != nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/ui_font.h"
 
 namespace qpad::editor::win32 {
 namespace {
@@ -13,31 +14,9 @@ namespace {
 constexpr const wchar_t* kLabelClass = L"QpadSetLabel";
 constexpr const wchar_t* kPanelClass = L"QpadSetPanel";
 
-int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
-}
-
-bool FaceExists(const wchar_t* face) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = SHIFTJIS_CHARSET;
-  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-  HDC dc = ::GetDC(nullptr);
-  bool found = false;
-  ::EnumFontFamiliesExW(dc, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
-  ::ReleaseDC(nullptr, dc);
-  return found;
-}
-
 const wchar_t* FormFace() {
-  static const wchar_t* face = [] {
-    const wchar_t* const kFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"Meiryo UI",
-                                     L"IPAPGothic", L"IPA Pゴシック", L"VL PGothic"};
-    for (const wchar_t* candidate : kFaces)
-      if (FaceExists(candidate)) return candidate;
-    return L"MS Shell Dlg 2";
-  }();
-  return face;
+  const wchar_t* face = platform::win32::JapaneseFaceName();
+  return *face ? face : L"MS Shell Dlg 2";
 }
 
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

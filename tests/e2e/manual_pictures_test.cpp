@@ -3,11 +3,10 @@
 // manual-pictures folder, from where the release packaging copies them
 // beside the manual. Each picture is taken only once the window shows
 // what the manual says about it.
-#include <algorithm>
 #include <functional>
-#include <optional>
 
-#include "resident/panel_artwork.h"
+#include "resident/UAbout.h"
+#include "resident/system_page.h"
 #include "tests/e2e/editor_e2e_test.h"
 #include "tests/e2e/panel_e2e_test.h"
 #include "tests/e2e/support/bench_paths.h"
@@ -22,12 +21,12 @@ RECT Union(const RECT& a, const RECT& b) {
 }
 
 // Writes <manual-pictures>/<name>.png from the screen area `area`, once
-// every window in `windows` has painted itself.
-void SavePicture(const std::string& name, const RECT& area, std::initializer_list<HWND> windows) {
+// every window in `windows` has painted itself, enlarged `scale` times.
+void SavePicture(const std::string& name, const RECT& area, std::initializer_list<HWND> windows, int scale = 1) {
   // Painting another thread's window now sends it WM_PAINT and waits.
   for (HWND window : windows)
     if (window) ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  EXPECT_TRUE(SaveScreenArea(ManualPicturesFolder() / platform::Utf8ToWide(name + ".png"), area))
+  EXPECT_TRUE(SaveScreenArea(ManualPicturesFolder() / platform::Utf8ToWide(name + ".png"), area, scale))
       << "no picture " << name;
 }
 
@@ -157,38 +156,37 @@ TEST_F(ManualPicturesOfQpad, SecondCopyRefused) {
   EXPECT_TRUE(second.WaitForExit());
 }
 
+TEST_F(ManualPicturesOfQpad, TrayIconSystemPageAndVersion) {
+  ChildProcess& qpad = StartRunningQpad();
+  // The right end of the taskbar with Qpad's icon first in the
+  // notification area, three times as large.
+  const int width = ::GetSystemMetrics(SM_CXSCREEN);
+  const int height = ::GetSystemMetrics(SM_CYSCREEN);
+  pointer.Move(kOutOfTheWay);
+  SavePicture("tray-icon", RECT{width - 64, height - 22, width, height}, {}, 3);
+
+  HWND menu = OpenSystemPage(qpad);
+  ASSERT_NE(menu, nullptr) << "the system page did not open";
+  ASSERT_EQ(MenuRows(menu)[kRowToggle], "無効に切換え");
+  pointer.Move(kOutOfTheWay);
+  SavePicture("system-page", WindowRect(menu), {menu});
+
+  TapChild(menu, RowId(kRowVersion));
+  HWND about = FindProcessWindow(qpad.Id(), L"TAboutBox");
+  ASSERT_TRUE(WaitUntil([&] { return IsVisible(about); })) << "no version box";
+  ASSERT_TRUE(WaitUntilDrawn(about, {{{4, 4}, ::GetSysColor(COLOR_BTNFACE)}}));
+  ASSERT_EQ(WindowText(::GetDlgItem(about, resident::TAboutBox::kLabelVerId)), QPAD_VERSION);
+  pointer.Move(kOutOfTheWay);
+  SavePicture("about", WindowRect(about), {about});
+  TapChild(about, resident::TAboutBox::kOKButtonId);
+  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(menu); }));
+}
+
 TEST_F(ManualPicturesOfQpad, StartUpError) {
   Folder().Remove("Qpad.ini");
   ChildProcess& qpad = StartQpad();
   PictureMessage(qpad, "起動時にエラーが発生しました。", "startup-error");
   EXPECT_TRUE(qpad.WaitForExit());
-}
-
-// The share of the panel's outline whose pixels on the screen are the ones
-// the panel draws: 1 once it has painted itself there. A panel only just
-// made visible still shows the window beneath it for a moment.
-double PanelPaintedShare(HWND panel, int shape) {
-  const RECT place = WindowRect(panel);
-  const std::vector<uint8_t> screen = CaptureScreenArea(place);
-  if (screen.size() != static_cast<size_t>(kPanelWidth) * kPanelHeight * 3) return 0;
-
-  const std::vector<uint8_t> drawn = DrawnPixels(kPanelWidth, kPanelHeight, [&](HDC memory) {
-    resident::PaintPanel(memory, shape, std::nullopt);
-    return true;
-  });
-  if (drawn.size() != screen.size()) return 0;
-
-  const resident::UniqueRegion outline = resident::ShapeRegion(shape);
-  int inside = 0, same = 0;
-  for (int y = 0; y < kPanelHeight; ++y) {
-    for (int x = 0; x < kPanelWidth; ++x) {
-      if (!::PtInRegion(outline.Get(), x, y)) continue;
-      ++inside;
-      const size_t i = static_cast<size_t>(y) * kPanelWidth + x;
-      same += std::equal(screen.begin() + 3 * i, screen.begin() + 3 * i + 3, drawn.begin() + 3 * i);
-    }
-  }
-  return inside ? static_cast<double>(same) / inside : 0;
 }
 
 // Qpad on the shipped data over a window of notes, as a user meets it.
@@ -202,18 +200,14 @@ class ManualPicturesOfThePanel : public PanelE2eTest {
     // A display long enough for the pictures to settle; the pointer stays
     // on the tapped place, which the panel's corner touches, so it stays too.
     Folder().Write("Qpad.ini", WithIniValue(Folder().Read("Qpad.ini"), "SBTIMESET", "SbUnTime", "200"));
-    TestTarget::Options notes;
-    notes.bounds = RECT{40, 40, 680, 480};
-    notes.title = L"打ち合わせメモ";
-    StartOverTarget(notes);
+    StartOverTarget({RECT{40, 40, 680, 480}});
+    ASSERT_TRUE(::SetWindowTextW(Target().Window(), L"打ち合わせメモ"));
     ASSERT_TRUE(::SetWindowTextW(Target().Control(target::kEditId),
                                  L"来週の打ち合わせについて\r\n\r\n日時：12月18日（金）14時から\r\n"
                                  L"場所：3階 第2会議室\r\n議題：新しい画面の案、日程の見直し\r\n\r\n"
                                  L"資料は前日までにお送りします。\r\nご都合の悪い方はお知らせください。"));
     const POINT onTheText{300, 250};  // away from the screen's edges
-    ASSERT_TRUE(TapAndWaitForPanel(onTheText)) << "no panel after the tap";
-    ASSERT_TRUE(WaitUntil([&] { return PanelPaintedShare(Panel(), Shape()) > 0.99; }))
-        << "the panel did not paint itself on the screen: " << PanelPaintedShare(Panel(), Shape());
+    ASSERT_TRUE(TapAndWaitForPanel(onTheText)) << "no panel on the screen after the tap";
   }
 };
 
@@ -223,8 +217,21 @@ TEST_F(ManualPicturesOfThePanel, PanelOverAWindow) {
   const RECT window = WindowRect(Target().Window());
   const RECT text = Target().ControlRect(target::kEditId);
   SavePicture("panel", RECT{window.left, window.top, text.right + 4, text.bottom + 4}, {Panel()});
-  EXPECT_TRUE(PanelVisible()) << "the panel went before its picture was taken";
-  EXPECT_GT(PanelPaintedShare(Panel(), Shape()), 0.99) << "the picture may lack the panel";
+  EXPECT_TRUE(PanelVisible() && WaitUntilPanelPainted()) << "the panel went before its picture was taken";
+}
+
+TEST_F(ManualPicturesOfThePanel, ItemPageOpenedByM) {
+  // The shipped settings open the menu on the registered phrases.
+  ASSERT_EQ(SettingsValue("SBTIMESET", "MenuNo"), "2");
+  TapOnTheNotes();
+  pointer.Tap(ButtonCentre(PanelButton::M));
+  HWND menu = MenuWindowOf(Qpad());
+  ASSERT_TRUE(WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu)) << "the menu did not open";
+  ASSERT_EQ(MenuRows(menu)[0], "お世話になっております") << "not the page of the phrases";
+  pointer.Move(kOutOfTheWay);
+  SavePicture("menu", WindowRect(menu), {menu});
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(menu); }));
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST_F(PanelActions, MDraggedAboveScrollsByPagesAndLinesAndItsReleaseLeavesThePa
 
 TEST_F(PanelActions, MReleasedOnTheButtonOpensTheMenuAtThePanelsCornerPlusTheOffset) {
   StartOverTarget();
-  ASSERT_TRUE(TapAndWaitForPanel(Target().ControlCentre(kCanvasId)));
+  // High enough on the screen for the whole menu to fit below the place.
+  ASSERT_TRUE(TapAndWaitForPanel(Target().ControlCentre(kEditId)));
   const RECT panel = WindowRect(Panel());
+  Screenshot("panel-over-target");
   const POINT corner = ButtonTopLeft(PanelButton::M);
   const POINT offset{9, 13};
   pointer.Tap({corner.x + offset.x, corner.y + offset.y});
@@ -191,7 +193,7 @@ TEST_F(PanelActions, MOverAListViewNeverScrollsAndItsReleaseOpensTheMenu) {
 }
 
 TEST_F(PanelActions, AHungTargetUnderMDoesNotStopQpad) {
-  StartOverTarget({RECT{0, 0, 500, 400}, {}});
+  StartOverTarget({RECT{0, 0, 500, 400}});
   Target().Hang();
   ASSERT_TRUE(TapAndWaitForPanel(Target().ControlCentre(kListBoxId)));
   const POINT m = ButtonCentre(PanelButton::M);

@@ -92,10 +92,14 @@ TEST_F(PanelDisplay, WaitOnShowsAtOnceOnTheReleaseOfALongPressOnly) {
   pointer.Tap(place);
   EXPECT_TRUE(HoldsFor([&] { return !PanelVisible(); }, kShowDelay + kLateTicks)) << "a short press showed it";
 
-  // WaitTime 10: held for more than 5 ticks of the hold timer.
-  const size_t before = Ticks(PanelTimer::Hold);
+  // WaitTime 10: held for more than 5 ticks of the hold timer, counted from
+  // the moment Qpad took the press (on a busy machine the code can reach it
+  // late), with one tick to spare; the exact bound is a unit test's.
+  const size_t presses = spy.WParamsOf(RegisteredHookMessage()).size();
   pointer.Press(place);
-  ASSERT_TRUE(WaitForTicks(PanelTimer::Hold, before, 6));
+  ASSERT_TRUE(WaitUntil([&] { return spy.WParamsOf(RegisteredHookMessage()).size() > presses; }));
+  const size_t before = Ticks(PanelTimer::Hold);
+  ASSERT_TRUE(WaitForTicks(PanelTimer::Hold, before, 7));
   EXPECT_FALSE(PanelVisible()) << "shown before the release";
   const Clock::time_point released = Clock::now();
   pointer.Release(place);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/win32/unique_handle.h"
+#include "resident/panel_artwork.h"
 #include "resident/panel_outline.h"
 
 namespace qpad::e2e {
@@ -45,7 +47,29 @@ bool PanelE2eTest::WaitForPanelCapture() const {
 bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
   shape_ = ShapeForPress({at.x, at.y});
   pointer.Tap(at);
-  return WaitUntil([&] { return PanelVisible(); });
+  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
+}
+
+bool PanelE2eTest::WaitUntilPanelPainted() const {
+  // The panel's own drawing code paints the expected picture; a pixel a
+  // little inside each button's corner holds its artwork, not the edge.
+  platform::win32::UniqueMemoryDc memory(::CreateCompatibleDC(nullptr));
+  HDC screen = ::GetDC(nullptr);
+  platform::win32::UniqueGdiObject<HBITMAP> picture(::CreateCompatibleBitmap(screen, kPanelWidth, kPanelHeight));
+  ::ReleaseDC(nullptr, screen);
+  if (!memory || !picture) return false;
+  std::vector<std::pair<POINT, COLORREF>> expected;
+  {
+    platform::win32::SelectedObject use(memory.Get(), picture.Get());
+    resident::PaintPanel(memory.Get(), shape_, std::nullopt);
+    for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
+      const Rect bounds = ButtonBounds(*FindShape(shape_), button);
+      for (POINT inside : {POINT{bounds.left + 6, bounds.top + 6}, POINT{bounds.left + kButtonSize / 2, bounds.top + kButtonSize / 2}})
+        expected.push_back({inside, ::GetPixel(memory.Get(), inside.x, inside.y)});
+    }
+  }
+  // The panel has no client edge: client and window coordinates agree.
+  return WaitUntilDrawn(panel_, expected);
 }
 
 POINT PanelE2eTest::ButtonTopLeft(PanelButton button) const {

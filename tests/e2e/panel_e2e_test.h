@@ -26,14 +26,19 @@ class PanelE2eTest : public QpadE2eTest {
   TestTarget& Target() { return *target_; }
   HWND Panel() const { return panel_; }
   const ChildProcess& Qpad() const { return *qpad_; }
+  ChildProcess& Qpad() { return *qpad_; }
 
   // Waits until the panel holds the pointer capture: a press on a button or
   // the handle has been taken. Input sent before that goes to the windows
   // under the pointer, as a hand too quick for the program would.
   bool WaitForPanelCapture() const;
 
-  // Taps at `at` and waits until the panel shows; false when it does not.
+  // Taps at `at` and waits until the panel shows and the screen shows it
+  // painted; false when it does not.
   bool TapAndWaitForPanel(POINT at);
+  // Waits until the screen shows the panel's buttons as the panel paints
+  // them in its current shape, so that a screenshot holds the panel.
+  bool WaitUntilPanelPainted() const;
   bool PanelVisible() const { return IsVisible(panel_); }
 
   // A button of the panel as it is now, in the shape the last tap chose.

@@ -6,13 +6,22 @@ void QpadE2eTest::SetUp() { UseDataSet(kBasicDataSet); }
 
 void QpadE2eTest::TearDown() {
   if (HasFailure()) Screenshot("failed");
-  for (auto& process : processes_) process->End();
+  for (auto& process : processes_) {
+    // A Qpad that still runs is closed as its exit entry does, so that its
+    // icon leaves the notification area; the next test's icon then takes
+    // the first place there.
+    if (HWND main = MainWindowOf(*process); main && process->Alive()) {
+      ::PostMessageW(main, WM_CLOSE, 0, 0);
+      process->WaitForExit(std::chrono::seconds(10));
+    }
+    process->End();
+  }
   processes_.clear();
   targets_.clear();
 }
 
-void QpadE2eTest::UseDataSet(const std::string& dataSet) {
-  folder_ = std::make_unique<TestFolder>(TestName(), dataSet);
+void QpadE2eTest::UseDataSet(const std::string& dataSet, const std::string& inner) {
+  folder_ = std::make_unique<TestFolder>(TestName(), dataSet, inner);
 }
 
 ChildProcess& QpadE2eTest::Start(const std::string& program) { return StartProgram(folder_->PathOf(program)); }
@@ -37,7 +46,7 @@ ChildProcess& QpadE2eTest::StartRunningQpad(const std::filesystem::path& program
   // The menu window is the last one that start-up makes.
   bool running = WaitUntil([&] {
     HWND main = MainWindowOf(qpad);
-    return main && ReadHookLink().window == main && FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
+    return main && ReadHookLink().window == main && MenuWindowOf(qpad);
   });
   EXPECT_TRUE(running) << "Qpad did not finish its start-up";
   return qpad;
@@ -67,7 +76,87 @@ MessageBoxSeen QpadE2eTest::AnswerMessageBox(const ChildProcess& process) {
   return seen;
 }
 
-void QpadE2eTest::Screenshot(const std::string& label) { SaveScreenshot(TestName() + "-" + label); }
+void QpadE2eTest::Screenshot(const std::string& label) {
+  // A window that has just appeared may not have painted yet; have every
+  // visible window of the desktop paint what it owes before the picture.
+  ::EnumWindows(
+      [](HWND window, LPARAM) -> BOOL {
+        if (::IsWindowVisible(window)) {
+          DWORD_PTR ignored = 0;
+          // A window that does not answer (a hung test target) is left as it is.
+          if (::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored))
+            ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
+        return TRUE;
+      },
+      0);
+  SaveScreenshot(TestName() + "-" + label);
+}
+
+HWND QpadE2eTest::MenuWindowOf(const ChildProcess& qpad) {
+  return FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
+}
+
+void QpadE2eTest::ClickTrayIcon() {
+  // The Wine desktop's taskbar is 20 pixels high; its first notification
+  // icon covers 16 pixels ending 2 from the right edge. Taps alternate
+  // between two places on it far enough apart that two quick clicks are
+  // never taken for a double click, which the icon counts as one.
+  const int x = ::GetSystemMetrics(SM_CXSCREEN) - (trayTapLeft_ ? 15 : 7);
+  trayTapLeft_ = !trayTapLeft_;
+  pointer.Tap({x, ::GetSystemMetrics(SM_CYSCREEN) - 10});
+}
+
+HWND QpadE2eTest::OpenSystemPage(const ChildProcess& qpad) {
+  HWND menu = MenuWindowOf(qpad);
+  if (!menu) return nullptr;
+  ClickTrayIcon();
+  bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
+  return shown ? menu : nullptr;
+}
+
+void QpadE2eTest::TapChild(HWND window, int id) {
+  HWND child = ::GetDlgItem(window, id);
+  ASSERT_NE(child, nullptr) << "no child window " << id;
+  RECT rect = WindowRect(child);
+  pointer.Tap({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+std::vector<std::string> QpadE2eTest::MenuRows(HWND menu) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < kMenuRows; ++row) rows.push_back(WindowText(::GetDlgItem(menu, RowId(row))));
+  return rows;
+}
+
+bool QpadE2eTest::WaitUntilDrawn(HWND window, const std::vector<std::pair<POINT, COLORREF>>& expected) {
+  return WaitUntil([&] {
+    for (auto [client, colour] : expected) {
+      POINT at = client;
+      if (!::ClientToScreen(window, &at) || ScreenPixel(at) != colour) return false;
+    }
+    return true;
+  });
+}
+
+bool QpadE2eTest::WaitUntilMenuDrawn(HWND menu) {
+  auto rgb = [](Rgb c) { return RGB(c.r, c.g, c.b); };
+  // Places where no text or picture is drawn: each row's last column, the
+  // buttons' faces inside their edges, the title band's corner.
+  std::vector<std::pair<POINT, COLORREF>> expected;
+  for (int row = 0; row < kMenuRows; ++row)
+    expected.push_back({{RowRect(row).Right() - 1, RowRect(row).y + 1}, rgb(RowColour(row))});
+  for (const LayoutRect& button : {kSBtnUpRect, kSBtnDnRect, kSpeedButtonEndRect})
+    expected.push_back({{button.x + 3, button.y + 3}, rgb(kSpeedButtonFace)});
+  if (::IsWindowVisible(::GetDlgItem(menu, CategoryButtonId(1)))) {
+    for (int button = 1; button <= 6; ++button)
+      expected.push_back({{CategoryButtonRect(button).x + 3, CategoryButtonRect(button).y + 3},
+                          rgb(kCategoryButtonFace)});
+  } else {
+    expected.push_back({{kTitleBandRect.x + 2, kTitleBandRect.y + 2}, rgb(kTitleBandColour)});
+  }
+  return WaitUntilDrawn(menu, expected);
+}
+
 
 std::string QpadE2eTest::SettingsValue(const std::string& section, const std::string& key) const {
   return IniValue(folder_->Read("Qpad.ini"), section, key).value_or("(missing)");

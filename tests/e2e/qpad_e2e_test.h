@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "resident/menu_layout.h"
 #include "tests/support/sjis.h"
 #include "tests/e2e/support/child_process.h"
+#include "tests/e2e/support/clipboard_probe.h"
 #include "tests/e2e/support/hook_link_probe.h"
 #include "tests/e2e/support/ini_text.h"
 #include "tests/e2e/support/message_spy.h"
 #include "tests/e2e/support/pointer_driver.h"
 #include "tests/e2e/support/screenshot.h"
+#include "tests/e2e/support/start_recorder.h"
 #include "tests/e2e/support/test_folder.h"
 #include "tests/e2e/support/test_target.h"
 #include "tests/e2e/support/wait.h"
@@ -47,8 +50,9 @@ class QpadE2eTest : public ::testing::Test {
   void TearDown() override;  // a screenshot when the test failed; ends every process
 
   // Makes the test's folder afresh with `dataSet` (kShippedDataSet or the
-  // name of a set under tests/e2e/data).
-  void UseDataSet(const std::string& dataSet);
+  // name of a set under tests/e2e/data); with `inner`, the programs and the
+  // data lie in a subfolder of that name (one with a blank, say).
+  void UseDataSet(const std::string& dataSet, const std::string& inner = "");
   const TestFolder& Folder() const { return *folder_; }
 
   // Starts a program of the test's folder ("Qpad.exe", "Qpad_Set.exe").
@@ -76,8 +80,27 @@ class QpadE2eTest : public ::testing::Test {
   // presses its OK button.
   MessageBoxSeen AnswerMessageBox(const ChildProcess& process);
 
+  // Qpad's menu window (class TFrm_PopMenu); null when there is none.
+  static HWND MenuWindowOf(const ChildProcess& qpad);
+  // A tap on Qpad's icon, the first one at the right end of the taskbar.
+  void ClickTrayIcon();
+  // Opens the system page with a tap on the tray icon; the menu window once
+  // it shows, null when it did not.
+  HWND OpenSystemPage(const ChildProcess& qpad);
+  // A tap in the middle of the child window `id` of `window` (a menu row
+  // RowId(k), a button such as kSBtnUpId).
+  void TapChild(HWND window, int id);
+  // The texts of the menu's sixteen rows, Label0 first.
+  static std::vector<std::string> MenuRows(HWND menu);
+
   // <build tree>/e2e-shots/<Suite>.<Test>-<label>.png
   void Screenshot(const std::string& label);
+  // Waits until the screen shows each colour at its point (client
+  // coordinates of `window`): the window has been drawn, and a screenshot
+  // will show it.
+  static bool WaitUntilDrawn(HWND window, const std::vector<std::pair<POINT, COLORREF>>& expected);
+  // The same for the menu window and all its controls.
+  static bool WaitUntilMenuDrawn(HWND menu);
 
   // The value of a key of the folder's settings file as it is now;
   // "(missing)" when the file has no such key.
@@ -89,6 +112,7 @@ class QpadE2eTest : public ::testing::Test {
   std::string TestName() const;
 
   std::unique_ptr<TestFolder> folder_;
+  static inline bool trayTapLeft_ = false;  // across tests: they follow each other quickly
   std::vector<std::unique_ptr<ChildProcess>> processes_;
   std::vector<std::unique_ptr<TestTarget>> targets_;
 };

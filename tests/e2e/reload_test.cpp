@@ -21,9 +21,10 @@ TEST_F(Reload, WritesTheModeFlagsThenReadsTheFilesAgain) {
   Folder().Write("文字列投入.csv", Sjis("文字列投入\n[#新#][M:]新しい\n\n[#次#][M:]次の\n"));
 
   ASSERT_TRUE(PostHookCode(3));
-  EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; }))
-      << "the mode flags were not written";
-  EXPECT_EQ(SettingsValue("SBTIMESET", "Hook_ON"), "1");
+  // The two flags are two writes: wait for both.
+  EXPECT_TRUE(WaitUntil([&] {
+    return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0" && SettingsValue("SBTIMESET", "Hook_ON") == "1";
+  })) << "the mode flags were not written";
   EXPECT_EQ(FindMessageBox(qpad.Id()), nullptr);
 
   // The exit writes what the reload read: the slot from the file, the mode

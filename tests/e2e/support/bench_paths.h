@@ -16,5 +16,6 @@ std::filesystem::path ManualPicturesFolder();            // the pictures that th
 std::filesystem::path ReleaseFolder();                   // the release artefacts made from this tree
 std::filesystem::path UnpackedPortableFolder();          // the portable zip, unpacked there
 std::filesystem::path MessageSpyLibrary();
+std::filesystem::path StartRecorderProgram();            // start_recorder.h
 
 }  // namespace qpad::e2e

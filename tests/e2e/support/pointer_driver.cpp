@@ -17,20 +17,21 @@ bool CursorAt(POINT at) {
 
 }  // namespace
 
-void PointerDriver::Send(POINT at, DWORD buttonFlags) {
+void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
   // A pen or a finger reaches a place before its button goes down or up
   // there. Sent as one event, the hook would report the button while the
   // cursor still shows the place before, which is where programs read it.
   if (buttonFlags == 0 || !CursorAt(at)) PlaceCursor(at);
-  if (buttonFlags != 0) SendEvent(at, buttonFlags);
+  if (buttonFlags != 0) SendEvent(at, buttonFlags, data);
 }
 
-void PointerDriver::SendEvent(POINT at, DWORD buttonFlags) {
+void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = Normalized(at.y, ::GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+  input.mi.mouseData = data;
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
   WaitUntil([at] { return CursorAt(at); });
@@ -60,5 +61,6 @@ void PointerDriver::Tap(POINT at) {
 }
 void PointerDriver::RightPress(POINT at) { Send(at, MOUSEEVENTF_RIGHTDOWN); }
 void PointerDriver::RightRelease(POINT at) { Send(at, MOUSEEVENTF_RIGHTUP); }
+void PointerDriver::Wheel(POINT at, int delta) { Send(at, MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta)); }
 
 }  // namespace qpad::e2e

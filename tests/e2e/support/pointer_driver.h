@@ -21,13 +21,17 @@ class PointerDriver {
   void RightPress(POINT at);
   void RightRelease(POINT at);
 
+  // Turns the wheel at `at` by `delta` (120 a notch; positive away from
+  // the user).
+  void Wheel(POINT at, int delta);
+
  private:
   static constexpr int kPlaceAttempts = 5;
   static constexpr std::chrono::milliseconds kCursorSettles{150};
 
-  void Send(POINT at, DWORD buttonFlags);
+  void Send(POINT at, DWORD buttonFlags, DWORD data = 0);
   // One input event at `at`, until the cursor reads there.
-  void SendEvent(POINT at, DWORD buttonFlags);
+  void SendEvent(POINT at, DWORD buttonFlags, DWORD data = 0);
   // Moves the pointer to `at` so that every program reads it there.
   void PlaceCursor(POINT at);
 };

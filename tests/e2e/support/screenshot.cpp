@@ -82,21 +82,37 @@ std::vector<uint8_t> CaptureSettled(const RECT& area) {
   return last;
 }
 
-bool WritePng(const std::filesystem::path& file, const RECT& area, const std::vector<uint8_t>& rgb) {
-  if (rgb.empty()) return false;
+// Each pixel becomes a square of `scale` x `scale` pixels.
+std::vector<uint8_t> Enlarged(const std::vector<uint8_t>& rgb, int width, int height, int scale) {
+  std::vector<uint8_t> large;
+  large.reserve(rgb.size() * scale * scale);
+  for (int y = 0; y < height * scale; ++y) {
+    for (int x = 0; x < width * scale; ++x) {
+      const size_t from = 3 * (static_cast<size_t>(y / scale) * width + x / scale);
+      large.insert(large.end(), rgb.begin() + from, rgb.begin() + from + 3);
+    }
+  }
+  return large;
+}
+
+bool WritePng(const std::filesystem::path& file, const RECT& area, const std::vector<uint8_t>& rgb, int scale = 1) {
+  if (rgb.empty() || scale < 1) return false;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  std::string png = EncodePng(area.right - area.left, area.bottom - area.top, rgb);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  std::string png = scale == 1 ? EncodePng(width, height, rgb)
+                               : EncodePng(width * scale, height * scale, Enlarged(rgb, width, height, scale));
   out.write(png.data(), static_cast<std::streamsize>(png.size()));
   return static_cast<bool>(out);
 }
 
 }  // namespace
 
-bool SaveScreenArea(const std::filesystem::path& file, RECT area) {
+bool SaveScreenArea(const std::filesystem::path& file, RECT area, int scale) {
   RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   if (!::IntersectRect(&area, &area, &screen)) return false;
-  return WritePng(file, area, CaptureSettled(area));
+  return WritePng(file, area, CaptureSettled(area), scale);
 }
 
 std::filesystem::path SaveScreenshot(const std::string& name) {

@@ -25,8 +25,9 @@ std::vector<uint8_t> DrawnPixels(int width, int height, const std::function<bool
 std::vector<uint8_t> CaptureScreenArea(const RECT& area);
 
 // Writes the part `area` of the screen (screen coordinates, cut to the
-// screen) as the PNG file `file`, once it has stopped changing; false when
-// nothing could be written.
-bool SaveScreenArea(const std::filesystem::path& file, RECT area);
+// screen) as the PNG file `file`, once it has stopped changing, each pixel
+// `scale` times as wide and high (for a picture of something as small as
+// an icon); false when nothing could be written.
+bool SaveScreenArea(const std::filesystem::path& file, RECT area, int scale = 1);
 
 }  // namespace qpad::e2e

@@ -43,9 +43,10 @@ std::string FolderSnapshot::DifferencesTo(const FolderSnapshot& other) const {
   return out.str();
 }
 
-TestFolder::TestFolder(const std::string& name, const std::string& dataSet)
+TestFolder::TestFolder(const std::string& name, const std::string& dataSet, const std::string& inner)
     : path_(RunsFolder() / platform::Utf8ToWide(name)) {
   fs::remove_all(path_);
+  if (!inner.empty()) path_ /= platform::Utf8ToWide(inner);
   fs::create_directories(path_);
   CopyFiles(DistFolder(), path_, /*programs=*/true);
   if (dataSet == kShippedDataSet) CopyFiles(DistFolder(), path_, /*programs=*/false);

@@ -25,8 +25,9 @@ class TestFolder {
  public:
   // Empties (or makes) the folder `name` below the bench's runs folder and
   // copies the programs and the data set `dataSet` (kShippedDataSet, or the
-  // name of a fixture set under tests/e2e/data) into it.
-  TestFolder(const std::string& name, const std::string& dataSet);
+  // name of a fixture set under tests/e2e/data) into it, or into its
+  // subfolder `inner` when one is named.
+  TestFolder(const std::string& name, const std::string& dataSet, const std::string& inner = "");
   // A folder as it is, made by someone else (an installer, an unpacked zip).
   explicit TestFolder(std::filesystem::path existing) : path_(std::move(existing)) {}
 

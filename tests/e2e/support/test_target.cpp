@@ -18,7 +18,6 @@ std::wstring Arguments(const std::filesystem::path& logFile, const TestTarget::O
     arguments += L" --bounds " + std::to_wstring(b.left) + L" " + std::to_wstring(b.top) + L" " +
                  std::to_wstring(b.right - b.left) + L" " + std::to_wstring(b.bottom - b.top);
   }
-  if (!options.title.empty()) arguments += L" --title \"" + options.title + L"\"";
   return arguments;
 }
 

@@ -32,7 +32,6 @@ class TestTarget {
  public:
   struct Options {
     std::optional<RECT> bounds;  // the main window's outer rectangle; default the work area
-    std::wstring title;          // the main window's caption; default target::kDefaultTitle
   };
 
   // Starts the program writing its log to `logFile` and waits for its window.

@@ -79,6 +79,13 @@ std::optional<RECT> WindowRegionBox(HWND window) {
   return box;
 }
 
+COLORREF ScreenPixel(POINT at) {
+  HDC screen = ::GetDC(nullptr);
+  COLORREF colour = ::GetPixel(screen, at.x, at.y);
+  ::ReleaseDC(nullptr, screen);
+  return colour;
+}
+
 bool WindowCovers(HWND window, POINT at) {
   RECT bounds = WindowRect(window);
   if (!::PtInRect(&bounds, at)) return false;

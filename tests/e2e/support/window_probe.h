@@ -29,6 +29,9 @@ std::optional<RECT> WindowRegionBox(HWND window);
 // Whether the screen point `at` lies on the window as its region shapes it.
 bool WindowCovers(HWND window, POINT at);
 
+// The colour on the screen at `at` (screen coordinates).
+COLORREF ScreenPixel(POINT at);
+
 // A visible message box ("#32770") of process `processId`; null when none.
 HWND FindMessageBox(DWORD processId);
 // The message text of a message box (UTF-8); its caption is WindowText.

@@ -1,0 +1,54 @@
+#include "resident/action_host_win32.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/text_codec.h"
+#include "platform/win32/clipboard.h"
+#include "platform/win32/program_start.h"
+
+namespace qpad::resident {
+namespace {
+
+HWND ToHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+}  // namespace
+
+bool Win32ActionHost::PutClipboardText(std::string_view cp932) {
+  return platform::win32::PutClipboardText(menuWindow_.Handle(), platform::Cp932ToWide(cp932));
+}
+
+void Win32ActionHost::HideMenu() { ::ShowWindow(menuWindow_.Handle(), SW_HIDE); }
+
+void Win32ActionHost::StartProgram(std::string_view commandLine) {
+  platform::win32::StartCommandLine(platform::Cp932ToWide(commandLine), SW_SHOW);
+}
+
+void Win32ActionHost::OpenAddress(std::string_view address) {
+  ::ShellExecuteW(menuWindow_.Handle(), L"open", platform::Cp932ToWide(address).c_str(), L"", L"",
+                  SW_SHOWMAXIMIZED);
+}
+
+void Win32ActionHost::ShowWindow(platform::WindowHandle window, int32_t showCommand) {
+  // Without waiting for the window's program: a hung target must not
+  // freeze the assistant.
+  ::ShowWindowAsync(ToHwnd(window), showCommand);
+}
+
+void Win32ActionHost::RequestClose(platform::WindowHandle window, int32_t timeoutMs) {
+  DWORD_PTR ignored = 0;
+  ::SendMessageTimeoutW(ToHwnd(window), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+                        &ignored);
+}
+
+std::optional<platform::Rect> Win32ActionHost::WindowRect(platform::WindowHandle window) {
+  RECT rect;
+  if (!window || !::IsWindow(ToHwnd(window)) || !::GetWindowRect(ToHwnd(window), &rect)) return std::nullopt;
+  return platform::Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+int32_t Win32ActionHost::ScanCode(int32_t virtualKey) {
+  return static_cast<int32_t>(::MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC));
+}
+
+}  // namespace qpad::resident

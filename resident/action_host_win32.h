@@ -1,0 +1,31 @@
+#pragma once
+// The menu actions' environment over Win32: the clipboard, program starts,
+// the shell's "open", show commands and the close request to other
+// programs' windows. Texts arrive as Shift-JIS and are converted with code
+// page 932, whatever the system's code page.
+
+#include "platform/win32/window.h"
+#include "resident/action_runner.h"
+
+namespace qpad::resident {
+
+class Win32ActionHost final : public ActionHost {
+ public:
+  // `menuWindow` owns the clipboard contents and the shell's windows, and is
+  // the window that HideMenu hides.
+  explicit Win32ActionHost(const platform::win32::Window& menuWindow) : menuWindow_(menuWindow) {}
+
+  bool PutClipboardText(std::string_view cp932) override;
+  void HideMenu() override;
+  void StartProgram(std::string_view commandLine) override;
+  void OpenAddress(std::string_view address) override;
+  void ShowWindow(platform::WindowHandle window, int32_t showCommand) override;
+  void RequestClose(platform::WindowHandle window, int32_t timeoutMs) override;
+  std::optional<platform::Rect> WindowRect(platform::WindowHandle window) override;
+  int32_t ScanCode(int32_t virtualKey) override;
+
+ private:
+  const platform::win32::Window& menuWindow_;
+};
+
+}  // namespace qpad::resident

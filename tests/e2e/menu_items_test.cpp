@@ -1,0 +1,307 @@
+// The quick-action menu as a user meets it: a tap in another program, M on
+// the panel, then a row that pastes a phrase, types a shortcut, starts a
+// program, operates the window or opens an address in it. The data set
+// 'items' holds one menu of each kind and opens on the phrases.
+#include <cstdlib>
+#include <functional>
+
+#include "tests/e2e/panel_e2e_test.h"
+
+namespace qpad::e2e {
+namespace {
+
+using target::kEditId;
+
+// The categories of the data set 'items', by their button.
+constexpr int kHistoryButton = 1;
+constexpr int kPhrasesButton = 2;
+constexpr int kShortcutsButton = 3;
+constexpr int kProgramsButton = 4;
+constexpr int kWindowOpsButton = 5;
+constexpr int kWebPagesButton = 6;
+
+constexpr char kTwoLinePhrase[] = "一行目の文\r\n二行目の文";
+
+class MenuItems : public PanelE2eTest {
+ protected:
+  void SetUp() override {
+    PanelE2eTest::SetUp();
+    UseDataSet("items");
+  }
+
+  // Taps the target's edit box, then M: the menu once drawn, null when it
+  // did not show.
+  HWND OpenMenu() {
+    const POINT tap = Target().ControlCentre(kEditId);
+    if (!TapAndWaitForPanel(tap)) return nullptr;
+    pointer.Tap(ButtonCentre(PanelButton::M));
+    HWND menu = MenuWindowOf(Qpad());
+    const bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
+    return shown ? menu : nullptr;
+  }
+  // Opens the menu, then the category of `button`: the menu once it shows
+  // that category's rows. The menu opens on the category used last.
+  HWND OpenMenuOn(int button) {
+    HWND menu = OpenMenu();
+    if (!menu || button == shownCategory_) return menu;
+    const std::vector<std::string> rowsBefore = MenuRows(menu);
+    TapChild(menu, CategoryButtonId(button));
+    if (!WaitUntil([&] { return MenuRows(menu) != rowsBefore; })) return nullptr;
+    shownCategory_ = button;
+    return menu;
+  }
+  bool WaitUntilClosed(HWND menu) { return WaitUntil([&] { return !IsVisible(menu); }); }
+  std::string EditText() { return WindowText(Target().Control(kEditId)); }
+  static std::string FirstRowOf(HWND menu) { return MenuRows(menu)[0]; }
+
+ private:
+  int shownCategory_ = kPhrasesButton;  // MenuNo of the data set
+};
+
+TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
+  StartOverTarget();
+  ASSERT_TRUE(SetClipboardText("before"));
+  HWND menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(FirstRowOf(menu), "挨拶") << "the menu opens on MenuNo";
+  Screenshot("phrase-page");
+
+  TapChild(menu, RowId(1));
+  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntil([&] { return EditText().find(kTwoLinePhrase) != std::string::npos; }))
+      << "the edit box holds: " << EditText();
+  EXPECT_EQ(ClipboardText(), kTwoLinePhrase);
+  EXPECT_FALSE(PanelVisible());
+
+  // The next showing lists it in the history under the row's name.
+  ASSERT_NE(OpenMenuOn(kHistoryButton), nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return FirstRowOf(menu) == "二行の文"; })) << FirstRowOf(menu);
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilClosed(menu));
+}
+
+TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
+  StartOverTarget();
+  ASSERT_TRUE(SetClipboardText("before"));
+  HWND menu = OpenMenuOn(kShortcutsButton);
+  ASSERT_NE(menu, nullptr);
+  // A selection of its own, in case the edit box takes no Ctrl+A: the copy
+  // then still shows through the clipboard.
+  ::SendMessageW(Target().Control(kEditId), EM_SETSEL, 0, 5);
+  TapChild(menu, RowId(0));
+  EXPECT_TRUE(WaitUntilClosed(menu));
+  EXPECT_TRUE(WaitUntil([&] { return Target().EventsOf("edit", "keyup").size() >= 3; }));
+  const std::vector<TargetEvent> keys = Target().Events();
+  std::vector<std::string> strokes;
+  for (const TargetEvent& e : keys)
+    if (e.control == "edit" && (e.event == "keydown" || e.event == "keyup"))
+      strokes.push_back(e.event + " " + std::to_string(e.a));
+  const std::vector<std::string> expected = {"keydown 17", "keydown 65", "keyup 65",
+                                             "keydown 67", "keyup 67",   "keyup 17"};
+  EXPECT_EQ(strokes, expected) << "Ctrl held over A, then C, released last";
+
+  DWORD start = 0, end = 0;
+  ::SendMessageW(Target().Control(kEditId), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::string selected = WindowText(Target().Control(kEditId)).substr(start, end - start);
+  EXPECT_FALSE(selected.empty());
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == selected; }))
+      << "the clipboard holds: " << ClipboardText().value_or("(nothing)");
+}
+
+TEST_F(MenuItems, AProgramRowStartsTheProgram) {
+  const std::filesystem::path program = Folder().PathOf("recorder.exe");
+  PlaceStartRecorder(program);
+  Folder().Write("Programs.csv", Sjis("Programs\r\n[#記録係#][F:]" + program.u8string() + "\r\n"));
+  StartOverTarget();
+  HWND menu = OpenMenuOn(kProgramsButton);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(FirstRowOf(menu), "記録係");
+  TapChild(menu, RowId(0));
+  EXPECT_TRUE(WaitUntilClosed(menu));
+  std::optional<StartRecord> started;
+  ASSERT_TRUE(WaitUntil([&] { return (started = ReadStartRecord(program)).has_value(); }));
+  EXPECT_EQ(started->showCommand, SW_SHOW);
+}
+
+TEST_F(MenuItems, WindowOperationsMaximiseRestoreMinimiseAndClose) {
+  StartOverTarget({RECT{100, 80, 700, 500}});
+  const HWND window = Target().Window();
+  struct Case {
+    int row;
+    const char* name;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {1, "maximise", [&] { return ::IsZoomed(window) != FALSE; }},
+      {2, "restore", [&] { return !::IsZoomed(window) && WindowRect(window).right == 700; }},
+      {0, "minimise", [&] { return ::IsIconic(window) != FALSE; }},
+  };
+  for (const Case& c : cases) {
+    HWND menu = OpenMenuOn(kWindowOpsButton);
+    ASSERT_NE(menu, nullptr) << c.name;
+    if (c.row == 1) Screenshot("window-operations-page");
+    TapChild(menu, RowId(c.row));
+    EXPECT_TRUE(WaitUntilClosed(menu)) << c.name;
+    EXPECT_TRUE(WaitUntil(c.done)) << c.name;
+  }
+
+  // Back on the screen, "アプリケーションの終了" closes it.
+  ::ShowWindow(window, SW_RESTORE);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsIconic(window); }));
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  TapChild(menu, RowId(3));
+  EXPECT_TRUE(WaitUntil([&] { return !Target().Process().Alive(); })) << "the target was not closed";
+  EXPECT_TRUE(Qpad().Alive());
+}
+
+TEST_F(MenuItems, GrabbingTheTitleBarLeavesTheButtonDownUntilTheUserReleasesIt) {
+  StartOverTarget({RECT{100, 80, 700, 500}});
+  const HWND window = Target().Window();
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  TapChild(menu, RowId(4));
+  // However the test ends, the button comes up again.
+  POINT grabbed{};
+  struct ReleaseAtEnd {
+    PointerDriver& pointer;
+    POINT& at;
+    ~ReleaseAtEnd() {
+      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
+    }
+  } releaseAtEnd{pointer, grabbed};
+
+  ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
+  ::GetCursorPos(&grabbed);
+  DWORD_PTR hit = 0;
+  ::SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(grabbed.x, grabbed.y), SMTO_ABORTIFHUNG, 5000, &hit);
+  EXPECT_EQ(hit, static_cast<DWORD_PTR>(HTCAPTION)) << "the button went down off the title bar";
+  EXPECT_TRUE(HoldsFor([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; }, std::chrono::milliseconds(1000)))
+      << "the button came up by itself";
+
+  // The user drags the window by it and lets go.
+  const RECT before = WindowRect(window);
+  grabbed = {grabbed.x + 60, grabbed.y + 40};
+  pointer.Move(grabbed);
+  pointer.Release(grabbed);
+  // The frame may round the drag by a pixel or two.
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(WindowRect(window).left - (before.left + 60)) <= 4; }))
+      << "the window is at " << WindowRect(window).left << ", was at " << before.left;
+}
+
+TEST_F(MenuItems, AWebAddressRowAsksTheShellToOpenIt) {
+  // The shell opens whatever the address names; a program file it starts,
+  // so the recorder tells what the shell was asked to open and how.
+  const std::filesystem::path page = Folder().PathOf("page.exe");
+  PlaceStartRecorder(page);
+  Folder().Write("WebPages.csv", Sjis("WebPages\r\n[#記録係のページ#][I:]" + page.u8string() + "\r\n"));
+  StartOverTarget();
+  HWND menu = OpenMenuOn(kWebPagesButton);
+  ASSERT_NE(menu, nullptr);
+  TapChild(menu, RowId(0));
+  std::optional<StartRecord> started;
+  ASSERT_TRUE(WaitUntil([&] { return (started = ReadStartRecord(page)).has_value(); }));
+  EXPECT_EQ(started->showCommand, SW_SHOWMAXIMIZED);
+  EXPECT_TRUE(WaitUntilClosed(menu));
+}
+
+TEST_F(MenuItems, ReopensOnTheCategoryUsedLastAndSavesItAtExit) {
+  StartOverTarget();
+  HWND menu = OpenMenuOn(kShortcutsButton);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(FirstRowOf(menu), "すべて選択してコピー");
+  TapChild(menu, kSpeedButtonEndId);
+  ASSERT_TRUE(WaitUntilClosed(menu));
+
+  ASSERT_NE(OpenMenu(), nullptr);
+  EXPECT_EQ(FirstRowOf(menu), "すべて選択してコピー");
+  TapChild(menu, kSpeedButtonEndId);
+  ASSERT_TRUE(WaitUntilClosed(menu));
+  CloseQpad(Qpad());
+  EXPECT_EQ(SettingsValue("SBTIMESET", "MenuNo"), "3");
+}
+
+TEST_F(MenuItems, PagesByButtonsAndWheelNeverPastTheLastItem) {
+  StartOverTarget();
+  HWND menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  auto firstRowBecomes = [&](const std::string& text) { return WaitUntil([&] { return FirstRowOf(menu) == text; }); };
+  const RECT rows = WindowRect(::GetDlgItem(menu, RowId(5)));
+  const POINT overRows{(rows.left + rows.right) / 2, (rows.top + rows.bottom) / 2};
+
+  TapChild(menu, kSBtnDnId);
+  EXPECT_TRUE(firstRowBecomes("定型文17"));
+  EXPECT_EQ(MenuRows(menu)[4], "") << "twenty phrases: the second page holds four";
+  TapChild(menu, kSBtnDnId);
+  EXPECT_TRUE(HoldsFor([&] { return FirstRowOf(menu) == "定型文17"; }, std::chrono::milliseconds(500)))
+      << "paged past the last item";
+  TapChild(menu, kSBtnUpId);
+  EXPECT_TRUE(firstRowBecomes("挨拶"));
+
+  pointer.Wheel(overRows, -WHEEL_DELTA);
+  EXPECT_TRUE(firstRowBecomes("定型文17")) << "a notch towards the user pages on";
+  pointer.Wheel(overRows, WHEEL_DELTA);
+  EXPECT_TRUE(firstRowBecomes("挨拶")) << "a notch away pages back";
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilClosed(menu));
+}
+
+TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
+  StartOverTarget();
+  HWND menu = OpenMenuOn(kShortcutsButton);
+  ASSERT_NE(menu, nullptr);
+  const POINT shift{-40, 30};
+  auto drag = [&](POINT from) {
+    pointer.Press(from);
+    pointer.Move({from.x + shift.x / 2, from.y + shift.y / 2});
+    pointer.Move({from.x + shift.x, from.y + shift.y});
+    pointer.Release({from.x + shift.x, from.y + shift.y});
+  };
+  auto centreOf = [&](int id) {
+    const RECT r = WindowRect(::GetDlgItem(menu, id));
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+
+  RECT before = WindowRect(menu);
+  POINT handle{0, 0};
+  ::ClientToScreen(menu, &handle);
+  drag({handle.x + kImagePtRect.x + kImagePtRect.width / 2, handle.y + kImagePtRect.y + kImagePtRect.height / 2});
+  EXPECT_TRUE(WaitUntil([&] { return WindowRect(menu).left == before.left + shift.x; })) << "the handle did not drag";
+
+  // A drag that starts on a blank row neither moves the window nor closes
+  // it, and a press dragged off a filled row runs nothing.
+  before = WindowRect(menu);
+  drag(centreOf(RowId(9)));
+  drag(centreOf(RowId(0)));
+  EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu) && WindowRect(menu).left == before.left; },
+                       std::chrono::milliseconds(1000)));
+  EXPECT_EQ(WindowRect(menu).top, before.top);
+
+  TapChild(menu, RowId(9));
+  EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu); }, std::chrono::milliseconds(1000)))
+      << "a tap on a blank row closed the menu";
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilClosed(menu));
+}
+
+TEST_F(MenuItems, AClipboardHeldByAnotherProgramGivesTheMessageAndNoKeystroke) {
+  StartOverTarget();
+  const std::string textBefore = EditText();
+  HWND menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  ClipboardHold busy;
+  ASSERT_TRUE(busy.Held());
+  TapChild(menu, RowId(0));
+  const MessageBoxSeen seen = AnswerMessageBox(Qpad());
+  EXPECT_EQ(seen.caption, "Quillpad");
+  EXPECT_NE(seen.text.find("クリップボードを他のプログラムが使用しているため"), std::string::npos) << seen.text;
+  busy.Release();
+  EXPECT_TRUE(IsVisible(menu)) << "the menu stays open";
+  EXPECT_TRUE(Target().EventsOf("edit", "keydown").empty()) << "a key was sent";
+  EXPECT_EQ(EditText(), textBefore);
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilClosed(menu));
+}
+
+}  // namespace
+}  // namespace qpad::e2e
