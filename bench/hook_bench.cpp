@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -41,11 +42,22 @@ constexpr int kRounds = 5;
 constexpr int kWarmUpClicks = 20;     // per configuration and round
 constexpr int kMeasuredClicks = 2000;  // per configuration, over all rounds
 constexpr POINT kClickAt = {512, 384};
-constexpr DWORD kLostClickLimitMs = 5000;
+// Every wait of the bench is bounded: a click whose release has not come in
+// this time is counted as lost, and the bench goes on.
+constexpr std::chrono::milliseconds kLostClickLimit{5000};
 // Where the R button's wait is set up: a tap on the click target away from
 // kClickAt, so that the panel (shape 4, up and left of the tap) leaves
 // kClickAt free and R's right click lands on the click target.
 constexpr POINT kPanelTapAt = {440, 300};
+// R's right click follows its tap after 520 ms and the cursor's placing
+// (at most about 350 ms more); a cycle whose right click has not come in
+// this time is given up, its clicks left out.
+constexpr std::chrono::milliseconds kRClickLimit{5000};
+// Taps per panel showing: the first tap after an R click may be the one that
+// the release guard or the skipped release takes.
+constexpr int kPanelTaps = 4;
+// An R wait round gives up after this many cycles that did not complete.
+constexpr int kBrokenCycleLimit = 3;
 
 constexpr wchar_t kBareHookArgument[] = L"--bare-hook";
 constexpr wchar_t kPostingHookArgument[] = L"--posting-hook";
@@ -87,18 +99,27 @@ INPUT MouseInput(DWORD flags) {
   return input;
 }
 
+using Clock = std::chrono::steady_clock;
+
+DWORD MillisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<DWORD>(left) : 0;
+}
+
 // Microseconds from sending the click to its release arriving; negative when
-// it never arrived.
+// it has not arrived within kLostClickLimit (other messages that keep coming
+// meanwhile do not extend that limit).
 double TimeOneClick(ClickTarget& target) {
   INPUT click[] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
   LARGE_INTEGER frequency, start, end;
   ::QueryPerformanceFrequency(&frequency);
   const int before = target.releases;
+  const Clock::time_point deadline = Clock::now() + kLostClickLimit;
   ::QueryPerformanceCounter(&start);
   ::SendInput(2, click, sizeof(INPUT));
   while (target.releases == before) {
-    if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, kLostClickLimitMs, QS_ALLINPUT) == WAIT_TIMEOUT)
-      return -1;
+    const DWORD left = MillisecondsUntil(deadline);
+    if (left == 0 || ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left, QS_ALLINPUT) == WAIT_TIMEOUT) return -1;
     MSG message;
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
   }
@@ -110,11 +131,15 @@ struct Figures {
   double median = 0;
   double p99 = 0;
   int lost = 0;
+  int brokenCycles = 0;
 };
 
 struct Samples {
   std::vector<double> times;
   int lost = 0;
+  // R wait only: cycles given up, because the panel did not show or R's
+  // right click did not come.
+  int brokenCycles = 0;
 };
 
 void Note(Samples& samples, double time) {
@@ -129,49 +154,81 @@ void MeasureRound(ClickTarget& target, Samples& samples) {
 
 HWND QpadPanel(DWORD qpad) { return FindProcessWindow(qpad, L"TFrm_MSup"); }
 
-// Taps until the panel shows: a tap right after an R click is the one that
-// the release guard or the skipped release takes.
+constexpr int kPanelTapShape = 4;
+static_assert(kPanelTapAt.x >= qpad::kShapeWidth && kPanelTapAt.y >= qpad::kShapeHeight, "shape 4 opens there");
+
+// The panel is up where a tap at kPanelTapAt puts it. Being visible is not
+// enough: a Qpad just started shows its window off-screen until its first
+// display tick hides it, and a tap meant for R would go off the desktop.
+bool PanelShownForTap(HWND panel) {
+  const qpad::Point topLeft = qpad::PanelTopLeft(kPanelTapShape, {kPanelTapAt.x, kPanelTapAt.y});
+  RECT rect{};
+  return ::IsWindowVisible(panel) && ::GetWindowRect(panel, &rect) && rect.left == topLeft.x && rect.top == topLeft.y;
+}
+
+// Taps until the panel shows. A panel still up (the off-screen one at
+// start-up) would take no notice of the tap, so each tap waits until it is
+// hidden.
 bool ShowPanel(PointerDriver& pointer, HWND panel) {
-  for (int attempt = 0; attempt < 10; ++attempt) {
+  for (int attempt = 0; attempt < kPanelTaps; ++attempt) {
+    WaitUntil([&] { return !::IsWindowVisible(panel); }, std::chrono::milliseconds(2500));
     pointer.Tap(kPanelTapAt);
-    if (WaitUntil([&] { return ::IsWindowVisible(panel) != FALSE; }, std::chrono::milliseconds(2500))) return true;
+    if (WaitUntil([&] { return PanelShownForTap(panel); }, std::chrono::milliseconds(2500))) return true;
   }
   return false;
 }
 
-// Clicks while Qpad's thread waits inside the R button's handler: the
-// panel is shown, R tapped, and clicks are timed until R's own right click
-// reaches the target (the one that overlaps it is left out).
+POINT RButtonCenter(HWND panel) {
+  RECT rect{};
+  ::GetWindowRect(panel, &rect);
+  const qpad::Rect r = qpad::ButtonBounds(*qpad::FindShape(kPanelTapShape), qpad::PanelButton::R);
+  return {rect.left + (r.left + r.right) / 2, rect.top + (r.top + r.bottom) / 2};
+}
+
+// One R wait: R tapped, clicks timed until R's own right click reaches the
+// target (the click that overlaps it is left out). False, with nothing
+// noted, when the right click has not come within kRClickLimit: the clicks
+// after the wait would be those of an idle Qpad.
+bool TimeClicksDuringRWait(ClickTarget& target, PointerDriver& pointer, HWND panel, int wanted, Samples& samples) {
+  Samples cycle;
+  const int rightPresses = target.rightPresses;
+  pointer.Tap(RButtonCenter(panel));
+  const Clock::time_point deadline = Clock::now() + kRClickLimit;
+  while (static_cast<int>(cycle.times.size()) + cycle.lost < wanted && Clock::now() < deadline) {
+    const double time = TimeOneClick(target);
+    if (target.rightPresses != rightPresses) break;
+    Note(cycle, time);
+  }
+  const bool rightClickCame = WaitUntil([&] { return target.rightPresses != rightPresses; }, kRClickLimit);
+  if (!rightClickCame) return false;
+  samples.times.insert(samples.times.end(), cycle.times.begin(), cycle.times.end());
+  samples.lost += cycle.lost;
+  // R hides the panel after its click; the next cycle's taps wait for that.
+  return true;
+}
+
+// Clicks while Qpad's thread waits inside the R button's handler, cycle by
+// cycle: the panel is shown, R tapped, and the clicks up to R's right click
+// are timed. A cycle that cannot complete is counted and given up.
 void MeasureDuringRWait(ClickTarget& target, Samples& samples, DWORD qpad) {
   PointerDriver pointer;
   const HWND panel = QpadPanel(qpad);
   const int wanted = kMeasuredClicks / kRounds;
-  int measured = 0;
-  while (measured < wanted) {
-    if (!ShowPanel(pointer, panel)) {
-      std::printf("the panel did not show\n");
-      ++samples.lost;
-      return;
+  const size_t measuredBefore = samples.times.size() + static_cast<size_t>(samples.lost);
+  auto measured = [&] { return static_cast<int>(samples.times.size() + samples.lost - measuredBefore); };
+  int broken = 0;
+  while (measured() < wanted && broken < kBrokenCycleLimit) {
+    if (!ShowPanel(pointer, panel) || !TimeClicksDuringRWait(target, pointer, panel, wanted - measured(), samples)) {
+      ++broken;
+      ++samples.brokenCycles;
     }
-    RECT rect{};
-    ::GetWindowRect(panel, &rect);
-    const qpad::Rect r = qpad::ButtonBounds(*qpad::FindShape(qpad::ShapeForPress({kPanelTapAt.x, kPanelTapAt.y})),
-                                            qpad::PanelButton::R);
-    const int rightPresses = target.rightPresses;
-    pointer.Tap({rect.left + (r.left + r.right) / 2, rect.top + (r.top + r.bottom) / 2});
-    while (measured < wanted) {
-      const double time = TimeOneClick(target);
-      if (target.rightPresses != rightPresses) break;
-      Note(samples, time);
-      ++measured;
-    }
-    WaitUntil([&] { return target.rightPresses != rightPresses && !::IsWindowVisible(panel); });
   }
 }
 
 Figures Summarize(Samples samples) {
   Figures figures;
   figures.lost = samples.lost;
+  figures.brokenCycles = samples.brokenCycles;
   std::vector<double>& times = samples.times;
   if (times.empty()) return figures;
   std::sort(times.begin(), times.end());
@@ -291,11 +348,12 @@ int wmain(int argc, wchar_t** argv) {
       configurations[c].measure(target, samples[c]);
     }
   }
-  std::printf("%-14s %10s %10s %6s\n", "configuration", "median", "p99", "lost");
+  std::printf("%-14s %10s %10s %6s %8s\n", "configuration", "median", "p99", "lost", "clicks");
   std::vector<std::pair<std::string, Figures>> results;
   for (size_t c = 0; c < configurations.size(); ++c) {
     Figures figures = Summarize(samples[c]);
-    std::printf("%-14s %10.0f %10.0f %6d\n", configurations[c].name, figures.median, figures.p99, figures.lost);
+    std::printf("%-14s %10.0f %10.0f %6d %8d\n", configurations[c].name, figures.median, figures.p99, figures.lost,
+                static_cast<int>(samples[c].times.size()));
     results.emplace_back(configurations[c].name, figures);
   }
   auto ratio = [&](size_t a, size_t b, double Figures::*field) {
@@ -311,5 +369,7 @@ int wmain(int argc, wchar_t** argv) {
               ratio(3, 2, &Figures::p99));
   std::printf("R wait / Qpad idle:     median %.2f, p99 %.2f\n", ratio(4, 3, &Figures::median),
               ratio(4, 3, &Figures::p99));
+  std::printf("R wait cycles given up (panel not shown, or R's right click missing): %d\n",
+              results[4].second.brokenCycles);
   return 0;
 }

@@ -255,7 +255,7 @@ void TFrm_MSup::TrackPointer() {
     ::KillTimer(Handle(), kPointerTrackTimerId);
     return;
   }
-  if (pointer_.KeyCameUp(LogicalButtonDown(*key))) {
+  if (pointer_.KeyCameUp(LogicalButtonDown(*key), ::GetTickCount())) {
     PanelMouseUp(*key, CursorInPanel());
     return;
   }

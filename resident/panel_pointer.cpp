@@ -1,6 +1,13 @@
 #include "resident/panel_pointer.h"
 
 namespace qpad {
+namespace {
+
+// Longer than the key state of the system can lag behind a press (Wine
+// answers from a cache for up to 50 ms).
+constexpr uint32_t kReportLagMs = 200;
+
+}  // namespace
 
 std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, MouseKey key) {
   if (Busy()) return std::nullopt;
@@ -10,6 +17,7 @@ std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, M
   state_ = State::Holding;
   key_ = key;
   keySeenDown_ = false;
+  upSince_.reset();
   button_ = *button;
   buttonTopLeft_ = {bounds.left, bounds.top};
   return button;
@@ -20,6 +28,7 @@ bool PanelPointer::GrabHandle(Point cursor, Point panelTopLeft) {
   state_ = State::Moving;
   key_ = MouseKey::Left;
   keySeenDown_ = false;
+  upSince_.reset();
   grab_ = {cursor.x - panelTopLeft.x, cursor.y - panelTopLeft.y};
   return true;
 }
@@ -55,10 +64,15 @@ std::optional<MouseKey> PanelPointer::GestureKey() const {
   return key_;
 }
 
-bool PanelPointer::KeyCameUp(bool keyDown) {
+bool PanelPointer::KeyCameUp(bool keyDown, uint32_t nowMs) {
   if (state_ == State::Idle) return false;
-  if (keyDown) keySeenDown_ = true;
-  return keySeenDown_ && !keyDown;
+  if (keyDown) {
+    keySeenDown_ = true;
+    return false;
+  }
+  if (keySeenDown_) return true;
+  if (!upSince_) upSince_ = nowMs;
+  return nowMs - *upSince_ > kReportLagMs;
 }
 
 std::optional<PanelButton> PanelPointer::HeldButton() const {

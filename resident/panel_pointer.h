@@ -10,6 +10,7 @@
 // No window system here: the window turns the answers into SetCapture,
 // ReleaseCapture, SetWindowPos and the button events of PanelButtons.
 
+#include <cstdint>
 #include <optional>
 
 #include "resident/panel_shapes.h"
@@ -63,10 +64,12 @@ class PanelPointer {
   // before the panel took the capture, or the system does not let a window
   // that is never active hold the capture.
   std::optional<MouseKey> GestureKey() const;
-  // The gesture's key as the system reports it now; true when it has come
-  // up. A report may lag behind the press, so "up" counts only once the key
-  // has been reported down during this gesture.
-  bool KeyCameUp(bool keyDown);
+  // The gesture's key as the system reports it at `nowMs` (a millisecond
+  // clock); true when it has come up. A report may lag behind the press, so
+  // "up" counts once the key has been reported down during this gesture, or
+  // once it has read up for longer than any such lag: then it came up
+  // before the first report, and its button-up went elsewhere.
+  bool KeyCameUp(bool keyDown, uint32_t nowMs);
   bool Busy() const { return state_ != State::Idle; }
 
  private:
@@ -74,6 +77,7 @@ class PanelPointer {
   State state_ = State::Idle;
   MouseKey key_ = MouseKey::Left;
   bool keySeenDown_ = false;
+  std::optional<uint32_t> upSince_;  // first "up" report of a key not yet seen down
   PanelButton button_ = PanelButton::R;
   Point buttonTopLeft_;  // panel coordinates of the held button
   Point grab_;           // the pointer's offset from the panel's corner while moving

@@ -70,19 +70,50 @@ TEST(PanelPointer, ALostCaptureCutsTheHeldButtonOffOnce) {
   EXPECT_EQ(pointer.PressButton(kShape, {54, 21}, MouseKey::Left), PanelButton::W) << "the next press works";
 }
 
-TEST(PanelPointer, TheKeyCountsAsUpOnlyAfterItWasSeenDown) {
+TEST(PanelPointer, TheKeyCountsAsUpAfterItWasSeenDownOrOnceUpLongerThanAReportLags) {
   PanelPointer pointer;
-  EXPECT_FALSE(pointer.KeyCameUp(false)) << "no gesture";
+  EXPECT_FALSE(pointer.KeyCameUp(false, 0)) << "no gesture";
   ASSERT_TRUE(pointer.PressButton(kShape, kOnM, MouseKey::Left));
-  EXPECT_FALSE(pointer.KeyCameUp(false)) << "a report that lags behind the press";
-  EXPECT_FALSE(pointer.KeyCameUp(true));
-  EXPECT_TRUE(pointer.KeyCameUp(false));
+  EXPECT_FALSE(pointer.KeyCameUp(false, 1000)) << "a report that lags behind the press";
+  EXPECT_FALSE(pointer.KeyCameUp(true, 1040));
+  EXPECT_TRUE(pointer.KeyCameUp(false, 1055));
   pointer.Release(kOnM, MouseKey::Left);
 
   ASSERT_TRUE(pointer.GrabHandle({500, 400}, {450, 350}));
-  EXPECT_FALSE(pointer.KeyCameUp(false)) << "each gesture starts afresh";
-  EXPECT_FALSE(pointer.KeyCameUp(true));
-  EXPECT_TRUE(pointer.KeyCameUp(false));
+  EXPECT_FALSE(pointer.KeyCameUp(false, 5000)) << "each gesture starts afresh";
+  EXPECT_FALSE(pointer.KeyCameUp(true, 5015));
+  EXPECT_TRUE(pointer.KeyCameUp(false, 5030));
+}
+
+// A press handled late, after its release had already gone to another
+// window: the key is never seen down, and the gesture must still end, or
+// it would hold every later release code back for good.
+TEST(PanelPointer, AKeyNeverSeenDownCountsAsUpOnceItHasReadUpFor200Ms) {
+  struct Case {
+    uint32_t firstUp;
+    uint32_t now;
+    bool cameUp;
+  };
+  const Case cases[] = {
+      {1000, 1150, false},
+      {1000, 1200, false},
+      {1000, 1201, true},
+      {0xFFFFFF00u, 0x00000010u, true},  // across the wrap of the millisecond clock
+      {0xFFFFFF00u, 0xFFFFFF50u, false},
+  };
+  for (const Case& c : cases) {
+    PanelPointer pointer;
+    ASSERT_TRUE(pointer.PressButton(kShape, kOnM, MouseKey::Right));
+    EXPECT_FALSE(pointer.KeyCameUp(false, c.firstUp));
+    EXPECT_EQ(pointer.KeyCameUp(false, c.now), c.cameUp) << c.firstUp << " -> " << c.now;
+  }
+
+  PanelPointer pointer;
+  ASSERT_TRUE(pointer.PressButton(kShape, kOnM, MouseKey::Right));
+  EXPECT_FALSE(pointer.KeyCameUp(false, 1000));
+  pointer.Release(kOnM, MouseKey::Right);
+  ASSERT_TRUE(pointer.PressButton(kShape, kOnM, MouseKey::Right));
+  EXPECT_FALSE(pointer.KeyCameUp(false, 1300)) << "the time of an earlier gesture does not carry over";
 }
 
 TEST(PanelPointer, TheHandleMovesThePanelWithTheGrabbedPointUnderThePointer) {
