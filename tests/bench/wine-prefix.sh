@@ -11,7 +11,7 @@ qpad_prepare_prefix() {
   (
     flock 9
     [ "$(cat "$stamp" 2>/dev/null)" = "$version" ] && exit 0
-    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     unset DISPLAY
     if [ ! -f "$prefix/system.reg" ]; then wineboot -i >/dev/null 2>&1 || exit 1; fi
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 || exit 1

@@ -24,9 +24,11 @@ void QpadE2eTest::UseDataSet(const std::string& dataSet, const std::string& inne
   folder_ = std::make_unique<TestFolder>(TestName(), dataSet, inner);
 }
 
-ChildProcess& QpadE2eTest::Start(const std::string& program) {
-  processes_.push_back(std::make_unique<ChildProcess>(folder_->PathOf(program)));
-  EXPECT_TRUE(processes_.back()->Started()) << "cannot start " << program;
+ChildProcess& QpadE2eTest::Start(const std::string& program) { return StartProgram(folder_->PathOf(program)); }
+
+ChildProcess& QpadE2eTest::StartProgram(const std::filesystem::path& program, const std::wstring& arguments) {
+  processes_.push_back(std::make_unique<ChildProcess>(program, arguments));
+  EXPECT_TRUE(processes_.back()->Started()) << "cannot start " << program.u8string();
   return *processes_.back();
 }
 
@@ -37,8 +39,10 @@ TestTarget& QpadE2eTest::StartTarget(const TestTarget::Options& options) {
   return *targets_.back();
 }
 
-ChildProcess& QpadE2eTest::StartRunningQpad() {
-  ChildProcess& qpad = StartQpad();
+ChildProcess& QpadE2eTest::StartRunningQpad() { return StartRunningQpad(folder_->PathOf("Qpad.exe")); }
+
+ChildProcess& QpadE2eTest::StartRunningQpad(const std::filesystem::path& program) {
+  ChildProcess& qpad = StartProgram(program);
   // The menu window is the last one that start-up makes.
   bool running = WaitUntil([&] {
     HWND main = MainWindowOf(qpad);

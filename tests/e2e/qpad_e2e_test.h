@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,13 @@ class QpadE2eTest : public ::testing::Test {
   // Starts a program of the test's folder ("Qpad.exe", "Qpad_Set.exe").
   ChildProcess& Start(const std::string& program);
   ChildProcess& StartQpad() { return Start("Qpad.exe"); }
-  // Starts Qpad and waits until it runs: its main window exists, the
-  // shared block names that window, and the menu window has been made.
+  // Starts any program, with arguments; teardown ends it like the others.
+  ChildProcess& StartProgram(const std::filesystem::path& program, const std::wstring& arguments = {});
+  // Starts Qpad (the test folder's, or `program`) and waits until it runs:
+  // its main window exists, the shared block names that window, and the
+  // menu window has been made.
   ChildProcess& StartRunningQpad();
+  ChildProcess& StartRunningQpad(const std::filesystem::path& program);
 
   // Starts the test target program (tests/e2e/target) with its event log in
   // the test's folder; it ends with the test.

@@ -20,6 +20,10 @@ std::filesystem::path FixtureDataFolder(const std::string& set) {
 }
 std::filesystem::path RunsFolder() { return BuildTree() / "e2e-runs"; }
 std::filesystem::path ShotsFolder() { return BuildTree() / "e2e-shots"; }
+std::filesystem::path ManualPicturesFolder() { return BuildTree() / "manual-pictures"; }
+std::filesystem::path ReleaseFolder() { return BuildTree() / "release"; }
+// A folder with a blank in its name, as on a USB stick (see tests/release).
+std::filesystem::path UnpackedPortableFolder() { return ReleaseFolder() / "unpacked" / "USB stick" / "Quillpad"; }
 std::filesystem::path MessageSpyLibrary() { return OwnFolder() / "qpad_e2e_spy.dll"; }
 std::filesystem::path StartRecorderProgram() { return OwnFolder() / "qpad_e2e_recorder.exe"; }
 

@@ -12,6 +12,9 @@ std::filesystem::path DistFolder();                      // the shipped programs
 std::filesystem::path FixtureDataFolder(const std::string& set);  // tests/e2e/data/<set>, copied
 std::filesystem::path RunsFolder();                      // one fresh folder per test below it
 std::filesystem::path ShotsFolder();                     // screenshots
+std::filesystem::path ManualPicturesFolder();            // the pictures that the manual shows
+std::filesystem::path ReleaseFolder();                   // the release artefacts made from this tree
+std::filesystem::path UnpackedPortableFolder();          // the portable zip, unpacked there
 std::filesystem::path MessageSpyLibrary();
 std::filesystem::path StartRecorderProgram();            // start_recorder.h
 

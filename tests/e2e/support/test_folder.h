@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace qpad::e2e {
 
@@ -27,6 +28,8 @@ class TestFolder {
   // name of a fixture set under tests/e2e/data) into it, or into its
   // subfolder `inner` when one is named.
   TestFolder(const std::string& name, const std::string& dataSet, const std::string& inner = "");
+  // A folder as it is, made by someone else (an installer, an unpacked zip).
+  explicit TestFolder(std::filesystem::path existing) : path_(std::move(existing)) {}
 
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path PathOf(const std::string& utf8Name) const;
