@@ -23,8 +23,10 @@ class Win32FileSystem final : public FileSystem {
 
   ReadResult ReadAll(const std::filesystem::path& path) override {
     ReadResult result;
-    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Sharing delete too, so that reading never stops the other program
+    // from replacing the file.
+    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
       result.error = win32::LastErrorText();
       return result;
@@ -55,14 +57,29 @@ class Win32FileSystem final : public FileSystem {
     if (::GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"qpd", 0, temp) == 0)
       return win32::LastErrorText();
     std::string error = WriteWhole(temp, bytes);
-    if (error.empty() &&
-        !::MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      error = win32::LastErrorText();
+    if (error.empty()) error = MoveOver(temp, path);
     if (!error.empty()) ::DeleteFileW(temp);
     return error;
   }
 
  private:
+  // Another program that has the file open for a moment (a backup, a virus
+  // scanner, a text editor reading it) makes the replace fail with a sharing
+  // violation; such a hold passes, so the replace is tried again for about a
+  // second before the failure is reported.
+  static std::string MoveOver(const wchar_t* temp, const std::filesystem::path& path) {
+    constexpr int kAttempts = 20;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+      if (::MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+      const DWORD error = ::GetLastError();
+      const bool heldByAnother = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                                 error == ERROR_LOCK_VIOLATION;
+      if (!heldByAnother || attempt == kAttempts) return win32::ErrorText(error);
+      ::Sleep(kPauseMs);
+    }
+  }
+
   static std::string WriteWhole(const wchar_t* path, std::string_view bytes) {
     UniqueFile file(::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
