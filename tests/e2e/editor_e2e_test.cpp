@@ -51,7 +51,10 @@ void EditorE2eTest::Tap(HWND control) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     bool captured = editorThread_ && ::GetGUIThreadInfo(editorThread_, &info) && info.hwndCapture;
-    return !captured && ::WindowFromPoint(middle) == control;
+    // A window that a modal dialog has just left is enabled again a moment
+    // later; until then it takes no press.
+    const bool enabled = ::IsWindowEnabled(control) && ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
+    return !captured && enabled && ::WindowFromPoint(middle) == control;
   })) << "the control is not where a tap would reach it";
   // Two taps on one spot within the double-click time make a double click,
   // which a button reports as such rather than as a second click.

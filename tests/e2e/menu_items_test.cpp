@@ -214,10 +214,14 @@ TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
   HWND menu = OpenMenuOn(kShortcutsButton);
   ASSERT_NE(menu, nullptr);
   const POINT shift{-40, 30};
-  auto drag = [&](POINT from) {
+  // The pen is lifted once the window has had time to follow it, as a hand
+  // would; the window's own move loop reads the pointer at its own pace.
+  auto drag = [&](POINT from, bool follows) {
+    const RECT start = WindowRect(menu);
     pointer.Press(from);
     pointer.Move({from.x + shift.x / 2, from.y + shift.y / 2});
     pointer.Move({from.x + shift.x, from.y + shift.y});
+    if (follows) WaitUntil([&] { return WindowRect(menu).left == start.left + shift.x; });
     pointer.Release({from.x + shift.x, from.y + shift.y});
   };
   auto centreOf = [&](int id) {
@@ -228,14 +232,14 @@ TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
   RECT before = WindowRect(menu);
   POINT handle{0, 0};
   ::ClientToScreen(menu, &handle);
-  drag({handle.x + kImagePtRect.x + kImagePtRect.width / 2, handle.y + kImagePtRect.y + kImagePtRect.height / 2});
+  drag({handle.x + kImagePtRect.x + kImagePtRect.width / 2, handle.y + kImagePtRect.y + kImagePtRect.height / 2}, true);
   EXPECT_TRUE(WaitUntil([&] { return WindowRect(menu).left == before.left + shift.x; })) << "the handle did not drag";
 
   // A drag that starts on a blank row neither moves the window nor closes
   // it, and a press dragged off a filled row runs nothing.
   before = WindowRect(menu);
-  drag(centreOf(RowId(9)));
-  drag(centreOf(RowId(0)));
+  drag(centreOf(RowId(9)), false);
+  drag(centreOf(RowId(0)), false);
   EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu) && WindowRect(menu).left == before.left; },
                        std::chrono::milliseconds(1000)));
   EXPECT_EQ(WindowRect(menu).top, before.top);
