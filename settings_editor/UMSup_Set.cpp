@@ -92,15 +92,15 @@ bool TFrm_Set::Create() {
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
   RECT frame{0, 0, kWide.windowWidth, kClientHeight};
   ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  platform::win32::WindowDescription spec;
-  spec.className = kClassName;
-  spec.caption = L"Quillpad カスタマイズ";
-  spec.style = style;
-  spec.exStyle = exStyle;
-  spec.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kNarrow.windowWidth,
+  platform::win32::WindowDescription description;
+  description.className = kClassName;
+  description.caption = L"Quillpad カスタマイズ";
+  description.style = style;
+  description.exStyle = exStyle;
+  description.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kNarrow.windowWidth,
                  kScreenPosition.y + frame.bottom - frame.top};
-  spec.background = SolidBrush(kMoneyGreen);
-  if (!CreateNativeWindow(spec)) return false;
+  description.background = SolidBrush(kMoneyGreen);
+  if (!CreateNativeWindow(description)) return false;
   if (!FormCreate()) {
     ::DestroyWindow(Handle());
     return false;

@@ -55,16 +55,16 @@ class MemoFirstRow : public MemoRows {
 
 bool TFrm_SetSub::Create(HWND owner) {
   owner_ = owner;
-  platform::win32::WindowDescription spec;
-  spec.className = kClassName;
-  spec.caption = L"Quillpad カスタマイズ";
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  spec.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  spec.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kWindowWidth,
+  platform::win32::WindowDescription description;
+  description.className = kClassName;
+  description.caption = L"Quillpad カスタマイズ";
+  description.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  description.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  description.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kWindowWidth,
                  kScreenPosition.y + ::GetSystemMetrics(SM_CYCAPTION) + kHeightBelowCaption};
-  spec.owner = owner;
-  spec.background = SolidBrush(kMoneyGreen);
-  return CreateNativeWindow(spec);
+  description.owner = owner;
+  description.background = SolidBrush(kMoneyGreen);
+  return CreateNativeWindow(description);
 }
 
 LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

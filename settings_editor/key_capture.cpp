@@ -5,13 +5,13 @@ namespace qpad::editor {
 void KeyCapture::MainKeyDown(int virtualKey, Modifiers held, Modifiers ticked) {
   // Each modifier goes in whenever it is in force for this press: the
   // resident program needs every modifier of the combination once, so what
-  // the replaced spec held must not decide.
-  std::string spec = "Key=" + std::to_string(virtualKey) + ":";
-  if (held.shift || ticked.shift) spec += " Shift ";
-  if (held.alt || ticked.alt) spec += " Alt ";
-  if (held.ctrl || ticked.ctrl) spec += " Ctrl ";
-  spec_ = spec;
-  display_ = spec;
+  // the replaced key spec held must not decide.
+  std::string keySpec = "Key=" + std::to_string(virtualKey) + ":";
+  if (held.shift || ticked.shift) keySpec += " Shift ";
+  if (held.alt || ticked.alt) keySpec += " Alt ";
+  if (held.ctrl || ticked.ctrl) keySpec += " Ctrl ";
+  spec_ = keySpec;
+  display_ = keySpec;
 }
 
 void KeyCapture::SecondKeyDown(int virtualKey) {

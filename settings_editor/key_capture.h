@@ -1,6 +1,6 @@
 #pragma once
 // Builds a shortcut item's KeySpec from key presses in the item editor's two
-// key boxes. Every press in the main box starts the spec afresh:
+// key boxes. Every press in the main box starts the key spec afresh:
 //   "Key=" code ":" then " Shift ", " Alt ", " Ctrl " for each modifier that
 //   is held or ticked during that press;
 // a press in the second box appends " +Key2=" code "|" and the first part,
@@ -22,11 +22,11 @@ class KeyCapture {
   void MainKeyDown(int virtualKey, Modifiers held, Modifiers ticked);
   // A key-down in the second box; ignored while that box is disabled.
   void SecondKeyDown(int virtualKey);
-  // "クリア": both boxes, the spec and the display empty, second box enabled.
+  // "クリア": both boxes, the key spec and the display empty, second box enabled.
   void Clear();
 
   const std::string& Spec() const { return spec_; }
-  // The key display: the spec after a main-key press, the appended part
+  // The key display: the key spec after a main-key press, the appended part
   // alone after a second-key press.
   const std::string& Display() const { return display_; }
   bool SecondBoxEnabled() const { return secondBoxEnabled_; }

@@ -19,20 +19,28 @@ const wchar_t* FormFace() {
   return *face ? face : L"MS Shell Dlg 2";
 }
 
+// Each control keeps its own copy of the look it was created with; nothing
+// before WM_NCCREATE or after WM_NCDESTROY has one.
+template <typename Look>
+Look* LookOf(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(new Look(*static_cast<const Look*>(create->lpCreateParams))));
+  }
+  auto* look = reinterpret_cast<Look*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) {
+    delete look;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return nullptr;
+  }
+  return look;
+}
+
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* look = reinterpret_cast<LabelLook*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* look = LookOf<LabelLook>(window, message, lParam);
+  if (!look) return ::DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(new LabelLook(
-                              *static_cast<const LabelLook*>(create->lpCreateParams))));
-      break;
-    }
-    case WM_NCDESTROY:
-      delete look;
-      ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      break;
     case WM_SETTEXT: {
       LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
       ::InvalidateRect(window, nullptr, TRUE);
@@ -73,19 +81,9 @@ struct PanelLook {
 };
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* look = reinterpret_cast<PanelLook*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* look = LookOf<PanelLook>(window, message, lParam);
+  if (!look) return ::DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(new PanelLook(
-                              *static_cast<const PanelLook*>(create->lpCreateParams))));
-      break;
-    }
-    case WM_NCDESTROY:
-      delete look;
-      ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      break;
     case WM_ERASEBKGND: {
       RECT area;
       ::GetClientRect(window, &area);
