@@ -2,7 +2,8 @@
 // Plays synthesized input on the calling thread: the cursor through
 // SetCursorPos, waits through Sleep, message pumps through
 // ProcessPendingMessages, Front through SetForegroundWindow, keys through
-// keybd_event, and mouse button events through SendInput.
+// keybd_event, and mouse button events through SendInput (one call for a
+// run of them with no other step between).
 //
 // A button event happens where this player last put the cursor (where the
 // cursor is, while it has put it nowhere yet), and the event carries that
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/input_steps.h"
 
@@ -21,7 +23,8 @@ namespace qpad::platform::win32 {
 
 class Win32InputPlayer final : public InputPlayer {
  public:
-  // Runs right before each button event, with the place it happens at.
+  // Runs right before each button event (once before a batch of them that
+  // follow each other without a pause), with the place they happen at.
   using BeforeButton = std::function<void(POINT at)>;
 
   Win32InputPlayer() = default;
@@ -31,6 +34,7 @@ class Win32InputPlayer final : public InputPlayer {
 
  private:
   void PlayStep(const InputStep& step, WindowHandle front);
+  void PlayButtons(const std::vector<DWORD>& buttons);
 
   BeforeButton beforeButton_;
   std::optional<POINT> placed_;

@@ -2,6 +2,8 @@
 
 #include "platform/win32/message_pump.h"
 
+#include <vector>
+
 namespace qpad::platform::win32 {
 namespace {
 
@@ -11,13 +13,20 @@ LONG Normalized(LONG pixel, int origin, int size) {
   return static_cast<LONG>((static_cast<long long>(pixel - origin) * 65535 + (size - 1) / 2) / (size - 1));
 }
 
-void MouseButtonAt(POINT at, DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  input.mi.dy = Normalized(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | flags;
-  ::SendInput(1, &input, sizeof input);
+// Button events that follow each other without a pause go in as one batch:
+// the system puts no other input between them, so a double click cannot be
+// split by a move that another program queues meanwhile.
+void MouseButtonsAt(POINT at, const std::vector<DWORD>& flags) {
+  const LONG dx = Normalized(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const LONG dy = Normalized(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  std::vector<INPUT> inputs(flags.size());
+  for (size_t i = 0; i < flags.size(); ++i) {
+    inputs[i].type = INPUT_MOUSE;
+    inputs[i].mi.dx = dx;
+    inputs[i].mi.dy = dy;
+    inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | flags[i];
+  }
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 bool CursorAt(POINT at) {
@@ -47,7 +56,24 @@ void PlaceCursor(POINT at) {
 }  // namespace
 
 void Win32InputPlayer::Play(const InputSequence& steps, WindowHandle front) {
-  for (const InputStep& step : steps) PlayStep(step, front);
+  for (size_t i = 0; i < steps.size();) {
+    if (steps[i].kind != StepKind::Mouse) {
+      PlayStep(steps[i], front);
+      ++i;
+      continue;
+    }
+    std::vector<DWORD> buttons;
+    for (; i < steps.size() && steps[i].kind == StepKind::Mouse; ++i) buttons.push_back(static_cast<DWORD>(steps[i].a));
+    PlayButtons(buttons);
+  }
+}
+
+void Win32InputPlayer::PlayButtons(const std::vector<DWORD>& buttons) {
+  POINT at{};
+  if (placed_) at = *placed_;
+  else ::GetCursorPos(&at);
+  if (beforeButton_) beforeButton_(at);
+  MouseButtonsAt(at, buttons);
 }
 
 void Win32InputPlayer::PlayStep(const InputStep& step, WindowHandle front) {
@@ -62,14 +88,9 @@ void Win32InputPlayer::PlayStep(const InputStep& step, WindowHandle front) {
       PlaceCursor(POINT{step.a, step.b});
       placed_ = POINT{step.a, step.b};
       break;
-    case StepKind::Mouse: {
-      POINT at{};
-      if (placed_) at = *placed_;
-      else ::GetCursorPos(&at);
-      if (beforeButton_) beforeButton_(at);
-      MouseButtonAt(at, static_cast<DWORD>(step.a));
+    case StepKind::Mouse:
+      PlayButtons({static_cast<DWORD>(step.a)});
       break;
-    }
     case StepKind::KeyDown:
       ::keybd_event(static_cast<BYTE>(step.a), static_cast<BYTE>(step.b), 0, 0);
       break;
