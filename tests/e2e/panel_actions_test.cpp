@@ -112,13 +112,29 @@ TEST_F(PanelActions, WDoubleClicksAtTheTapAndSelectsTheWordThere) {
 
   ASSERT_TRUE(TapAndWaitForPanel(word));
   pointer.Tap(ButtonCentre(PanelButton::W));
-  ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "lbuttondblclk").empty(); }));
-  EXPECT_EQ(Target().EventsOf("edit", "lbuttondblclk").front(), (TargetEvent{"edit", "lbuttondblclk", word.x, word.y}));
-  const LRESULT selection = Send(edit, EM_GETSEL);
-  EXPECT_EQ(LOWORD(selection), first);
-  EXPECT_GE(HIWORD(selection), first + 7) << "not the whole word";
-  EXPECT_LE(HIWORD(selection), first + 8) << "more than the word";
+  ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "selection").empty(); }));
+  // The tap, then W's two clicks, all at the tapped place.
+  std::vector<TargetEvent> clicks;
+  for (const TargetEvent& e : Target().Events()) {
+    if (e.control == "edit" && e.event.find("lbutton") == 0) clicks.push_back(e);
+  }
+  EXPECT_EQ(clicks, (std::vector<TargetEvent>{{"edit", "lbuttondown", word.x, word.y},
+                                              {"edit", "lbuttonup", word.x, word.y},
+                                              {"edit", "lbuttondown", word.x, word.y},
+                                              {"edit", "lbuttonup", word.x, word.y},
+                                              {"edit", "lbuttondblclk", word.x, word.y},
+                                              {"edit", "lbuttonup", word.x, word.y}}));
+  // The word as the double click selected it. (Wine's edit may narrow the
+  // selection again afterwards: the zero-length move that Wine queues when
+  // the first click's capture ends can reach the edit while the double
+  // click holds the capture.)
+  const TargetEvent selection = Target().EventsOf("edit", "selection").front();
+  EXPECT_EQ(selection.a, static_cast<long>(first));
+  EXPECT_GE(selection.b, static_cast<long>(first + 7)) << "not the whole word";
+  EXPECT_LE(selection.b, static_cast<long>(first + 8)) << "more than the word";
   EXPECT_TRUE(WaitUntil([&] { return !PanelVisible(); }));
+  // W's own release brings no panel back.
+  EXPECT_TRUE(HoldsFor([&] { return !PanelVisible(); }, kShowDelay + kLateTicks));
   Screenshot("word-selected");
 }
 

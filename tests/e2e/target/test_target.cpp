@@ -70,7 +70,17 @@ LRESULT CALLBACK LoggingProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     ::RemovePropW(window, kOriginalProcedure);
     ::RemovePropW(window, kControlName);
   }
-  return ::CallWindowProcW(original, window, message, wParam, lParam);
+  const LRESULT result = ::CallWindowProcW(original, window, message, wParam, lParam);
+  // What a double click selected, read as soon as the edit has handled it:
+  // later input (a mouse move while the edit still holds the capture) may
+  // change the selection again before anyone else could read it.
+  if (message == WM_LBUTTONDBLCLK && window == g_edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    Log("edit", "selection", static_cast<long>(start), static_cast<long>(end));
+  }
+  return result;
 }
 
 void Watch(HWND window, const char* name) {
