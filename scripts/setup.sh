@@ -10,7 +10,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64                    # the Windows programs
   wine64 wine xvfb xdotool imagemagick              # the test bench
   fonts-ipafont-gothic                              # Japanese glyphs
-  nsis unzip                                        # release artefacts and their tests
+  nsis unzip python3                                # release artefacts, manual check
 )
 
 missing=()

@@ -30,7 +30,7 @@ done
 bench_dir="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=wine-prefix.sh
 . "$bench_dir/wine-prefix.sh"
-qpad_prepare_prefix "$prefix" || exit 1
+qpad_prepare_prefix "$prefix" || { echo "wine-bench: the Wine prefix $prefix could not be made" >&2; exit 1; }
 
 xvfb_pid=""
 cleanup() {

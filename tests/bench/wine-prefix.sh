@@ -13,9 +13,23 @@ qpad_prepare_prefix() {
     [ "$(cat "$stamp" 2>/dev/null)" = "$version" ] && exit 0
     export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
     unset DISPLAY
-    if [ ! -f "$prefix/system.reg" ]; then wineboot -i >/dev/null 2>&1 || exit 1; fi
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 || exit 1
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 || exit 1
+    # The first Wine start on a machine can fail while Wine sets up its own
+    # files; a second try then goes through. What Wine said is kept for
+    # the message when both fail.
+    if [ ! -f "$prefix/system.reg" ]; then
+      local log="$prefix.wineboot.log" try
+      for try in 1 2; do
+        wineboot -i >"$log" 2>&1 && break
+        wineserver -k >/dev/null 2>&1
+        [ "$try" = 2 ] && { echo "wine-prefix: wineboot failed in $prefix:" >&2; tail -20 "$log" >&2; exit 1; }
+        sleep 2
+      done
+    fi
+    reg_add() {
+      wine reg add "$@" /f >/dev/null 2>&1 || { echo "wine-prefix: wine reg add $* failed in $prefix" >&2; exit 1; }
+    }
+    reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+    reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768
     # Wine's own interface fonts are not found in this installation, and
     # their fallbacks have no Japanese glyphs: the faces that Windows
     # programs ask for become the IPA fonts, and the caption buttons get
@@ -23,10 +37,10 @@ qpad_prepare_prefix() {
     local face
     for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "MS Sans Serif" "MS UI Gothic" \
                 "MS PGothic" "ＭＳ Ｐゴシック"; do
-      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "IPAPGothic" /f >/dev/null 2>&1 || exit 1
+      reg_add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "IPAPGothic"
     done
     for face in "MS Gothic" "ＭＳ ゴシック"; do
-      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "IPAGothic" /f >/dev/null 2>&1 || exit 1
+      reg_add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "IPAGothic"
     done
     cp -f /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
     wineserver -w
