@@ -101,7 +101,13 @@ LRESULT CALLBACK TFrm_SetSub::KeyBoxProc(HWND box, UINT message, WPARAM wParam, 
         if (id == ids::Edit_keyIn2Key) self->Edit_keyIn2KeyKeyDown(static_cast<int>(wParam));
       } catch (...) {
       }
+      // A key with Alt, or F10, is a key to record here, not a command for
+      // the dialog: Alt+F4 would otherwise close the editor and lose the
+      // input, and Alt+Space or F10 open the system menu.
+      if (message == WM_SYSKEYDOWN) return 0;
       break;
+    case WM_SYSCHAR:
+      return 0;  // no menu mnemonic to look for, and no beep
     case WM_NCDESTROY:
       ::RemoveWindowSubclass(box, KeyBoxProc, id);
       break;
@@ -162,8 +168,12 @@ HWND TFrm_SetSub::CreatePage(ItemKind kind) {
       CreateLabel(page, ids::PlusLabel, L"＋", 168, 110, 16, 16, TextLook());
       HWND keyIn2 = CreateChild(page, ids::Edit_keyIn2Key, L"EDIT", L"",
                                 WS_TABSTOP | ES_AUTOHSCROLL, 192, 108, 77, 20, font, WS_EX_CLIENTEDGE);
-      ::SetWindowSubclass(keyIn, KeyBoxProc, ids::Edit_keyIn, reinterpret_cast<DWORD_PTR>(this));
-      ::SetWindowSubclass(keyIn2, KeyBoxProc, ids::Edit_keyIn2Key, reinterpret_cast<DWORD_PTR>(this));
+      for (HWND box : {keyIn, keyIn2}) {
+        ::SetWindowSubclass(box, KeyBoxProc, ::GetDlgCtrlID(box), reinterpret_cast<DWORD_PTR>(this));
+        // The key boxes record keys, not text: with a Japanese input method
+        // on, a letter would arrive as VK_PROCESSKEY and be stored as that.
+        ::ImmAssociateContextEx(box, nullptr, 0);
+      }
       LabelLook keys = TextLook();
       keys.text = RGB(0x00, 0x00, 0x80);
       CreateLabel(page, ids::Label_Skey, L"", 8, 136, 182, 14, keys);
