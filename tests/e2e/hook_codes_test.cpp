@@ -1,6 +1,8 @@
 // The hook's press and release codes reach Qpad for taps anywhere on the
 // desktop, also while one of Qpad's message boxes runs its own loop; and
 // with the assistant switched off, no code changes anything.
+#include <chrono>
+
 #include "tests/e2e/qpad_e2e_test.h"
 
 namespace qpad::e2e {
@@ -73,8 +75,15 @@ TEST_F(HookCodes, ChangeNothingWhileTheAssistantIsOff) {
   pointer.Tap({400, 400});
   ASSERT_TRUE(PostHookCode(3));
   ASSERT_TRUE(WaitUntil([&] { return Codes(spy) == std::vector<WPARAM>{1, 2, 3}; }));
-  const RECT placeAfter = WindowRect(main);
-  EXPECT_TRUE(::EqualRect(&placeBefore, &placeAfter));
+  // The tap would show the panel there after the display delay (1 s in this
+  // data set): it stays where it was for longer than that.
+  EXPECT_TRUE(HoldsFor(
+      [&] {
+        const RECT place = WindowRect(main);
+        return ::EqualRect(&placeBefore, &place) != FALSE;
+      },
+      std::chrono::milliseconds(2500)))
+      << "the panel was shown or moved while the assistant is off";
 
   // Nothing was reloaded: the exit, which comes after the codes in Qpad's
   // queue, writes what Qpad read at its start.
