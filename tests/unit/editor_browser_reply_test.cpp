@@ -23,6 +23,8 @@ TEST(BrowserReply, SplitTable) {
       {"empty quoted title", "\"u\",\"\"", {"u", ""}},
       {"comma at the end opens an empty value", "u,", {"u", ""}},
       {"CR LF ends a value, leading line ends skipped", "\r\nu\r\nt\r\n", {"u", "t"}},
+      {"a lone CR ends a value", "u\rt", {"u", "t"}},
+      {"a lone LF ends a value", "u\nt", {"u", "t"}},
       {"text after a closing quote is dropped", "\"u\"zz,t", {"u", "t"}},
       {"quoted stretch inside a plain value", "a\"b,c\"d,e", {"a\"b,c\"", "e"}},
       {"quoted stretch followed by the comma", "a\"b,c\",e", {"a\"b,c\"", "e"}},
