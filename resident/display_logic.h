@@ -36,6 +36,7 @@ struct PanelState {
   bool RDragging = false;
   bool ScrollArmed = false;
   bool Scrolled = false;
+  bool ScrollUnanswered = false; // the target left a scroll message unanswered in this press
   bool MovePending = false;      // the panel is being moved; TargetPoint is still to be re-taken
   bool Moved = false;            // the panel has been moved since it was shown
   Point RPressPoint;             // the R button's press point, then the drop point of a drag

@@ -147,7 +147,10 @@ void PanelButtons::RBtn_RMouseUp() {
   host_.StartTimer(PanelTimer::Guard);
 }
 
-void PanelButtons::RBtn_MMouseDown() { logic_.state().ScrollArmed = TargetScrollable(); }
+void PanelButtons::RBtn_MMouseDown() {
+  logic_.state().ScrollArmed = TargetScrollable();
+  logic_.state().ScrollUnanswered = false;
+}
 
 void PanelButtons::RBtn_MMouseUp(Point local) {
   PanelState& s = logic_.state();
@@ -200,8 +203,11 @@ void PanelButtons::ScrollStep(Point cursor) {
 }
 
 void PanelButtons::ScrollTarget(ScrollCommand command) {
-  host_.SendScroll(logic_.state().TargetWindow, ScrollMessageFor(command));
-  logic_.state().Scrolled = true;
+  PanelState& s = logic_.state();
+  // A target that left one message unanswered is not asked again while M
+  // stays held: each further wait would hold up the panel once more.
+  if (!s.ScrollUnanswered && !host_.SendScroll(s.TargetWindow, ScrollMessageFor(command))) s.ScrollUnanswered = true;
+  s.Scrolled = true;
 }
 
 void PanelButtons::Play(const InputSequence& steps) {

@@ -77,8 +77,9 @@ class ButtonHost : public DisplayHost {
   virtual std::string ClassNameOf(WindowHandle window) = 0;
   // Send one scroll message and wait for it, but only for a bounded time
   // (about a second, and not at all for a hung window), so that a target
-  // that does not answer cannot freeze the panel.
-  virtual void SendScroll(WindowHandle window, ScrollMessage message) = 0;
+  // that does not answer cannot freeze the panel. False when it did not
+  // answer in that time.
+  virtual bool SendScroll(WindowHandle window, ScrollMessage message) = 0;
   // Set the menu window's MenuLeft, MenuTop and FromTray, show it modally
   // and return when it has closed.
   virtual void ShowMenuModal(const PanelMenuRequest& request) = 0;

@@ -85,11 +85,11 @@ std::string PanelHost::ClassNameOf(WindowHandle window) {
   return length > 0 ? platform::WideToUtf8(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
 }
 
-void PanelHost::SendScroll(WindowHandle window, ScrollMessage message) {
+bool PanelHost::SendScroll(WindowHandle window, ScrollMessage message) {
   // A hung window is given up at once, a slow one after kScrollWaitMs.
   DWORD_PTR result = 0;
-  ::SendMessageTimeoutW(AsHwnd(window), message.message, message.wParam, 0, SMTO_ABORTIFHUNG, kScrollWaitMs,
-                        &result);
+  return ::SendMessageTimeoutW(AsHwnd(window), message.message, message.wParam, 0, SMTO_ABORTIFHUNG, kScrollWaitMs,
+                               &result) != 0;
 }
 
 void PanelHost::ShowMenuModal(const PanelMenuRequest& request) {

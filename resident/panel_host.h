@@ -53,7 +53,7 @@ class PanelHost final : public ButtonHost {
 
   // ButtonHost
   std::string ClassNameOf(WindowHandle window) override;
-  void SendScroll(WindowHandle window, ScrollMessage message) override;
+  bool SendScroll(WindowHandle window, ScrollMessage message) override;
   void ShowMenuModal(const PanelMenuRequest& request) override;
 
  private:

@@ -90,7 +90,10 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   void HidePanelWindow() override;
   void PumpMessages() override;
   std::string ClassNameOf(WindowHandle window) override { return classNames[window]; }
-  void SendScroll(WindowHandle window, ScrollMessage message) override { scrolls.push_back({window, message}); }
+  bool SendScroll(WindowHandle window, ScrollMessage message) override {
+    scrolls.push_back({window, message});
+    return scrollsAnswered;
+  }
   void ShowMenuModal(const PanelMenuRequest& request) override;
   void Play(const platform::InputSequence& steps, WindowHandle front) override;
 
@@ -114,6 +117,7 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   std::vector<platform::InputStep> steps;  // played input, with every message pump as Pump
   std::vector<PlayedMouse> mouse;          // synthesized mouse events and where they happened
   std::vector<SentScroll> scrolls;
+  bool scrollsAnswered = true;  // false: the target leaves every scroll message unanswered
   std::vector<PanelMenuRequest> menus;
   std::function<void()> whileMenuOpen;     // runs inside the menu's modal loop
   std::function<void()> onPump;            // runs at every message pump, before the queue

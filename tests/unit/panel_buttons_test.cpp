@@ -192,6 +192,26 @@ TEST(PanelButtons, MScrollsTheTargetAtEveryTickAndItsReleaseThenLeavesThePanel) 
   }
 }
 
+TEST(PanelButtons, MAsksATargetThatLeftAScrollUnansweredNoMoreWhileHeld) {
+  PanelUp p;
+  p.d.scrollsAnswered = false;
+  p.d.PressButton(PanelButton::M);
+  const Point above = p.Beside(PanelButton::M, {16, -60});
+  p.d.MoveTo(above);
+  p.d.RunFor(1000);
+  EXPECT_EQ(p.d.scrolls.size(), 1u) << "asked again after it did not answer";
+  p.d.ReleaseButton(PanelButton::M, above);
+  EXPECT_TRUE(p.d.menus.empty()) << "still a scroll gesture: no menu";
+  EXPECT_TRUE(p.d.visible);
+
+  // The next press asks again.
+  p.d.scrollsAnswered = true;
+  p.d.PressButton(PanelButton::M);
+  p.d.MoveTo(above);
+  p.d.RunFor(200);
+  EXPECT_EQ(p.d.scrolls.size(), 3u);
+}
+
 TEST(PanelButtons, MNeverScrollsAListViewAndItsReleaseOpensTheMenu) {
   for (const char* name : {"SysListView32", "SYSLISTVIEW32"}) {
     SCOPED_TRACE(name);
