@@ -1,6 +1,8 @@
 // The tray icon opens the menu window on its system page: switching the
 // assistant off and on, the display mode, the settings editor, the reload,
 // the version box, the help hint and the exit.
+#include <chrono>
+
 #include "resident/UAbout.h"
 #include "tests/e2e/qpad_e2e_test.h"
 
@@ -60,6 +62,19 @@ TEST_F(SystemPage, SwitchedOffThePointerIsIgnoredUntilSwitchedOnAgain) {
   EXPECT_EQ(confirmation.text, "設定を変更しました。\r\n無効でクリックＯＮ表示\r\nです。");
   ExpectMenuCloses(qpad);
 
+  // A tap brings no panel there (it would come after the display delay of
+  // 1 s). The tap on the row, made while still switched on, may show it at
+  // the row: the pointer logic goes on while the system page is open.
+  HWND panel = MainWindowOf(qpad);
+  const POINT tap{300, 300};
+  auto panelAtTap = [&] {
+    const RECT r = WindowRect(panel);
+    return IsVisible(panel) && r.left - 1 <= tap.x && tap.x <= r.right && r.top - 1 <= tap.y && tap.y <= r.bottom;
+  };
+  pointer.Tap(tap);
+  EXPECT_TRUE(HoldsFor([&] { return !panelAtTap(); }, std::chrono::milliseconds(2500)))
+      << "the panel came while switched off";
+
   // Switched off, every hook code is ignored: a reload request writes
   // nothing. The tray click after it is handled after it.
   SetInFile("WaitTimeFlg", "1");
@@ -77,6 +92,8 @@ TEST_F(SystemPage, SwitchedOffThePointerIsIgnoredUntilSwitchedOnAgain) {
   ASSERT_TRUE(PostHookCode(3));
   EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; }))
       << "switched on again, the reload request was not handled";
+  pointer.Tap(tap);
+  EXPECT_TRUE(WaitUntil(panelAtTap)) << "switched on again, a tap brought no panel";
 }
 
 TEST_F(SystemPage, ModeSwitchConfirmsWhileOpenThenNamesTheNewModeOnceClosed) {
