@@ -1,13 +1,6 @@
 #include "resident/panel_pointer.h"
 
 namespace qpad {
-namespace {
-
-// Longer than the key state of the system can lag behind a press (Wine
-// answers from a cache for up to 50 ms).
-constexpr uint32_t kReportLagMs = 200;
-
-}  // namespace
 
 std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, MouseKey key) {
   if (Busy()) return std::nullopt;
@@ -16,8 +9,7 @@ std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, M
   const Rect bounds = ButtonBounds(*FindShape(shape), *button);
   state_ = State::Holding;
   key_ = key;
-  keySeenDown_ = false;
-  upSince_.reset();
+  keyWatch_.Reset();
   button_ = *button;
   buttonTopLeft_ = {bounds.left, bounds.top};
   return button;
@@ -27,8 +19,7 @@ bool PanelPointer::GrabHandle(Point cursor, Point panelTopLeft) {
   if (Busy()) return false;
   state_ = State::Moving;
   key_ = MouseKey::Left;
-  keySeenDown_ = false;
-  upSince_.reset();
+  keyWatch_.Reset();
   grab_ = {cursor.x - panelTopLeft.x, cursor.y - panelTopLeft.y};
   return true;
 }
@@ -66,13 +57,7 @@ std::optional<MouseKey> PanelPointer::GestureKey() const {
 
 bool PanelPointer::KeyCameUp(bool keyDown, uint32_t nowMs) {
   if (state_ == State::Idle) return false;
-  if (keyDown) {
-    keySeenDown_ = true;
-    return false;
-  }
-  if (keySeenDown_) return true;
-  if (!upSince_) upSince_ = nowMs;
-  return nowMs - *upSince_ > kReportLagMs;
+  return keyWatch_.CameUp(keyDown, nowMs);
 }
 
 std::optional<PanelButton> PanelPointer::HeldButton() const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/key_up_watch.h"
 #include "resident/panel_shapes.h"
 
 namespace qpad {
@@ -65,10 +66,8 @@ class PanelPointer {
   // that is never active hold the capture.
   std::optional<MouseKey> GestureKey() const;
   // The gesture's key as the system reports it at `nowMs` (a millisecond
-  // clock); true when it has come up. A report may lag behind the press, so
-  // "up" counts once the key has been reported down during this gesture, or
-  // once it has read up for longer than any such lag: then it came up
-  // before the first report, and its button-up went elsewhere.
+  // clock); true when it has come up (as KeyUpWatch tells, reports that lag
+  // behind the press allowed for).
   bool KeyCameUp(bool keyDown, uint32_t nowMs);
   bool Busy() const { return state_ != State::Idle; }
 
@@ -76,8 +75,7 @@ class PanelPointer {
   enum class State { Idle, Holding, Moving };
   State state_ = State::Idle;
   MouseKey key_ = MouseKey::Left;
-  bool keySeenDown_ = false;
-  std::optional<uint32_t> upSince_;  // first "up" report of a key not yet seen down
+  platform::KeyUpWatch keyWatch_;
   PanelButton button_ = PanelButton::R;
   Point buttonTopLeft_;  // panel coordinates of the held button
   Point grab_;           // the pointer's offset from the panel's corner while moving
