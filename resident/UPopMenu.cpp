@@ -157,9 +157,16 @@ void TFrm_PopMenu::DrawPage() {
 }
 
 LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (drag_.OnMessage(Handle(), message, wParam, lParam)) return 0;
   switch (message) {
     case WM_NCHITTEST:
       return WMNCHitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      // Image_Pt: the window follows the pen itself (see WindowDrag).
+      if (wParam != HTCAPTION) return Default(message, wParam, lParam);
+      drag_.Begin(Handle(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
       return 0;

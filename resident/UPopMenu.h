@@ -12,6 +12,7 @@
 
 #include "platform/win32/input_player.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/window_drag.h"
 #include "platform/win32/window.h"
 #include "resident/action_host_win32.h"
 #include "resident/action_runner.h"
@@ -74,6 +75,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   SystemPage systemPage_;
   TAboutBox& aboutBox_;
   WheelNotches wheel_;
+  platform::win32::WindowDrag drag_;  // Image_Pt
   bool actionRunning_ = false;  // a row's action is under way; other rows wait
   bool titleBandShown_ = false;
 
