@@ -33,8 +33,8 @@ class WindowDrag {
   void End(HWND window);
 
   bool active_ = false;
-  bool movesArrive_ = false;  // the capture brings the moves: no need to read the pointer
-  POINT grab_{};              // the pointer's offset from the window's corner
+  POINT grab_{};        // the pointer's offset from the window's corner
+  POINT lastRead_{};    // the cursor position that the timer read last
   KeyUpWatch keyWatch_;
 };
 

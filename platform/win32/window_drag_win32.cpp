@@ -27,7 +27,7 @@ void WindowDrag::Begin(HWND window, POINT press) {
   if (!::GetWindowRect(window, &frame)) return;
   grab_ = {press.x - frame.left, press.y - frame.top};
   keyWatch_.Reset();
-  movesArrive_ = false;
+  lastRead_ = press;
   active_ = true;
   ::SetCapture(window);
   ::SetTimer(window, kTimerId, kFollowIntervalMs, nullptr);
@@ -37,7 +37,6 @@ bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   if (!active_) return false;
   switch (message) {
     case WM_MOUSEMOVE:
-      movesArrive_ = true;
       Follow(window, ScreenPointOf(window, lParam));
       return true;
     case WM_LBUTTONUP:
@@ -50,8 +49,14 @@ bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         End(window);
         return true;
       }
+      // Only a position that has changed since the last reading is news: a
+      // lagging report must not take the window back from where a newer
+      // move message put it.
       POINT cursor{};
-      if (!movesArrive_ && ::GetCursorPos(&cursor)) Follow(window, cursor);
+      if (::GetCursorPos(&cursor) && (cursor.x != lastRead_.x || cursor.y != lastRead_.y)) {
+        lastRead_ = cursor;
+        Follow(window, cursor);
+      }
       return true;
     }
     default:

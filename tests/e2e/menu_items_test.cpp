@@ -214,8 +214,8 @@ TEST_F(MenuItems, TheHandleDragsTheWindowWhileARowOrABlankRowNeverDoes) {
   HWND menu = OpenMenuOn(kShortcutsButton);
   ASSERT_NE(menu, nullptr);
   const POINT shift{-40, 30};
-  // The pen is lifted once the window has had time to follow it, as a hand
-  // would; the window's own move loop reads the pointer at its own pace.
+  // The pen is lifted once the window has followed it, as a hand would: the
+  // window reads the pointer at its own pace.
   auto drag = [&](POINT from, bool follows) {
     const RECT start = WindowRect(menu);
     pointer.Press(from);
