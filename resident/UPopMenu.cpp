@@ -157,7 +157,7 @@ void TFrm_PopMenu::DrawPage() {
 }
 
 LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (drag_.OnMessage(Handle(), message, wParam, lParam)) return 0;
+  if (drag_.OnMessage(Handle(), message, wParam)) return 0;
   switch (message) {
     case WM_NCHITTEST:
       return WMNCHitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});

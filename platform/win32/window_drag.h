@@ -6,9 +6,11 @@
 // loop of its own runs: the window's messages keep flowing meanwhile.
 //
 // The window hands its WM_NCLBUTTONDOWN on HTCAPTION to Begin, and every
-// message first to OnMessage, which takes the drag's own. Places come from
-// the messages themselves where they carry one: the cursor position that
-// the system reports may lag behind the input for a moment.
+// message first to OnMessage, which takes the drag's own. A timer moves the
+// window to where the system reports the cursor, every few milliseconds:
+// the move messages may come late, out of order, or not at all (a window
+// of a thread in the background, under Wine), and a window moved at each
+// of them gets a new move message from the move itself.
 
 #include <windows.h>
 
@@ -18,14 +20,12 @@ namespace qpad::platform::win32 {
 
 class WindowDrag {
  public:
-  // The timer that reads the pointer where the capture does not bring the
-  // moves (a window of a thread in the background, under Wine).
   static constexpr UINT_PTR kTimerId = 0x5144;
 
   // `press` is the screen point of the press (the message's own).
   void Begin(HWND window, POINT press);
   // True when `message` was the drag's and has been handled.
-  bool OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool OnMessage(HWND window, UINT message, WPARAM wParam);
   bool Active() const { return active_; }
 
  private:
@@ -33,8 +33,7 @@ class WindowDrag {
   void End(HWND window);
 
   bool active_ = false;
-  POINT grab_{};        // the pointer's offset from the window's corner
-  POINT lastRead_{};    // the cursor position that the timer read last
+  POINT grab_{};  // the pointer's offset from the window's corner
   KeyUpWatch keyWatch_;
 };
 

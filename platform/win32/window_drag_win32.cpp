@@ -14,10 +14,12 @@ bool LeftButtonDown() {
   return ::GetAsyncKeyState(swapped ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
 
-POINT ScreenPointOf(HWND window, LPARAM lParam) {
-  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  ::ClientToScreen(window, &p);
-  return p;
+// Where the pointer was when the message being handled was made, on the
+// screen. (Its client coordinates would have to be turned by where the
+// window was then, and the drag moves the window in between.)
+POINT MessageScreenPoint() {
+  const DWORD at = ::GetMessagePos();
+  return {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
 }
 
 }  // namespace
@@ -27,20 +29,18 @@ void WindowDrag::Begin(HWND window, POINT press) {
   if (!::GetWindowRect(window, &frame)) return;
   grab_ = {press.x - frame.left, press.y - frame.top};
   keyWatch_.Reset();
-  lastRead_ = press;
   active_ = true;
   ::SetCapture(window);
   ::SetTimer(window, kTimerId, kFollowIntervalMs, nullptr);
 }
 
-bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam) {
   if (!active_) return false;
   switch (message) {
     case WM_MOUSEMOVE:
-      Follow(window, ScreenPointOf(window, lParam));
-      return true;
+      return true;  // the timer follows: see the header
     case WM_LBUTTONUP:
-      Follow(window, ScreenPointOf(window, lParam));
+      Follow(window, MessageScreenPoint());
       End(window);
       return true;
     case WM_TIMER: {
@@ -49,14 +49,8 @@ bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         End(window);
         return true;
       }
-      // Only a position that has changed since the last reading is news: a
-      // lagging report must not take the window back from where a newer
-      // move message put it.
       POINT cursor{};
-      if (::GetCursorPos(&cursor) && (cursor.x != lastRead_.x || cursor.y != lastRead_.y)) {
-        lastRead_ = cursor;
-        Follow(window, cursor);
-      }
+      if (::GetCursorPos(&cursor)) Follow(window, cursor);
       return true;
     }
     default:
