@@ -26,7 +26,6 @@ class WindowDrag {
   void Begin(HWND window, POINT press);
   // True when `message` was the drag's and has been handled.
   bool OnMessage(HWND window, UINT message, WPARAM wParam);
-  bool Active() const { return active_; }
 
  private:
   void Follow(HWND window, POINT cursor) const;
