@@ -65,9 +65,10 @@ TEST_F(PanelDisplay, ShowsAfterTheDelayInTheShapeOfTheZoneTouchingTheTap) {
     EXPECT_TRUE(HasExStyle(Panel(), WS_EX_TOPMOST));
     EXPECT_EQ(::GetForegroundWindow(), foreground) << "the panel took the focus";
 
-    // Off the panel and its margin, it goes at the next tick.
-    const Clock::time_point left = Clock::now();
+    // Off the panel and its margin, it goes at the next tick. (Timed from
+    // when the pointer is there: the bench's move may take a while to settle.)
     pointer.Move({zone.tap.x < 512 ? zone.tap.x + 200 : zone.tap.x - 200, 300});
+    const Clock::time_point left = Clock::now();
     ASSERT_TRUE(WaitUntil([&] { return !PanelVisible(); }));
     EXPECT_LT(Since(left), kDisplayTime) << "it hid only at the end of its display time";
   }
