@@ -48,9 +48,8 @@ bool PanelE2eTest::WaitForPanelCapture() const {
 }
 
 bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
-  shape_ = ShapeForPress({at.x, at.y});
   pointer.Tap(at);
-  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
+  return WaitForPanelOfTapAt(at);
 }
 
 bool PanelE2eTest::WaitUntilPanelPainted() const {
@@ -82,7 +81,8 @@ HWND PanelE2eTest::OpenMenu() {
   // on M arriving: that tap lands on the window below and brings a panel of
   // its own there, whose M is then tapped instead (and it is said so).
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt == 0 ? !TapAndWaitForPanel(tap) : !WaitForPanelOfTapAt(tap)) return nullptr;
+    if (attempt == 0) pointer.Tap(tap);
+    if (!WaitForPanelOfTapAt(tap)) return nullptr;
     const POINT m = ButtonCentre(PanelButton::M);
     pointer.Tap(m);
     if (WaitUntil([&] { return IsVisible(menu) || !PanelVisible(); }) && IsVisible(menu)) break;
