@@ -202,7 +202,7 @@ HWND TFrm_SetSub::CreatePage(ItemKind kind) {
       CreateLabel(page, ids::INetLabel,
                   L"ブラウザで登録したいホームページを表示して、下記のボタンを押してください。", 8,
                   64, 273, 29, TextLook(true));
-      CreateLabel(page, ids::INetNote, L"(Internet Explorerのみ対応）", 4, 100, 146, 14, TextLook());
+      CreateLabel(page, ids::INetNote, L"(Edge・Chrome・Firefox対応）", 4, 100, 146, 14, TextLook());
       CreateFlatButton(page, ids::SBtn_UrlGet, L"URLを取得する", 152, 96, 125, 21, font);
       CreateLabel(page, ids::UrlLabel, L"登録するURL", 8, 122, 200, 14, TextLook());
       CreateChild(page, ids::Edit_Url, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 4, 136, 277, 20, font,
@@ -366,15 +366,17 @@ void TFrm_SetSub::SBtn_CmnDlgClick() {
 
 void TFrm_SetSub::SBtn_UrlGetClick() {
   HCURSOR previous = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-  CaptureResult capture = CaptureBrowserPage();
+  DdeBrowserWin32 dde;
+  AddressBarWin32 addressBar(Handle());
+  ClipboardWin32 clipboard(Handle());
+  CaptureOutcome outcome = CapturePage(dde, addressBar, clipboard);
   ::SetCursor(previous);
-  if (!capture.page) {
-    Tell(CaptureFailureMessage(capture.failure));
-    ::SetForegroundWindow(Handle());
-    return;
-  }
-  ::SetWindowTextW(Control(ids::Edit_Url), platform::Cp932ToWide(capture.page->url).c_str());
-  ::SetWindowTextW(Control(ids::Edit_Name), platform::Cp932ToWide(capture.page->title).c_str());
+  if (outcome.url) ::SetWindowTextW(Control(ids::Edit_Url), Wide(*outcome.url).c_str());
+  if (outcome.name) ::SetWindowTextW(Control(ids::Edit_Name), Wide(*outcome.name).c_str());
+  if (!outcome.message.empty()) Tell(outcome.message);
+  ::SetForegroundWindow(Handle());
+  // The wait for the browser took the focus; a name still to give gets it.
+  ::SetFocus(Control(outcome.url && !outcome.name ? ids::Edit_Name : ids::SBtn_UrlGet));
 }
 
 void TFrm_SetSub::SBtn_WsClick(int tag) {

@@ -55,6 +55,13 @@ std::string FirstUnstorableCharacter(const std::string& utf8) {
   return {};
 }
 
+// The refusal of a text that has no Shift-JIS form; empty when it has one.
+std::string UnstorableRefusal(const char* label, const std::string& utf8) {
+  if (platform::Utf8ToCp932(utf8)) return {};
+  return std::string(label) + "に保存できない文字「" + FirstUnstorableCharacter(utf8) +
+         "」があります。Shift-JISにある文字に置き換えてください";
+}
+
 struct FieldToStore {
   const char* label;
   const std::string* text;
@@ -98,6 +105,20 @@ void ChooseWindowOperation(ItemForm& form, int tag) {
   }
 }
 
+std::string NameRefusal(const std::string& name) {
+  if (name.empty()) return kEnterName;
+  if (Contains(name, "[#")) return kReservedOpen;
+  if (Contains(name, "#]")) return kReservedClose;
+  if (Contains(name, "\"")) return kNoQuote;
+  if (name.front() == ']') return kNoLeadingBracket;
+  return UnstorableRefusal("名称", name);
+}
+
+std::string UrlRefusal(const std::string& url) {
+  if (url.empty()) return kEnterUrl;
+  return UnstorableRefusal("ＵＲＬ", url);
+}
+
 RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
   const ItemKind kind = form.kind;
   if (kind == ItemKind::ShortcutKey && form.keys.Display().empty()) return {kEnterKey, {}};
@@ -105,37 +126,22 @@ RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
   if (kind == ItemKind::ProgramLaunch && form.program.empty()) return {kEnterProgram, {}};
   if (kind == ItemKind::WindowOperation && form.operation == 0) return {kChooseOperation, {}};
   if (kind == ItemKind::FixedText && form.memo.empty()) return {kEnterText, {}};
-  if (form.name.empty()) {
-    if (form.memo.empty()) return {kEnterName, {}};
-    form.name = memoRows.FirstRow();
-  }
-  if (form.name.empty()) return {kEnterName, {}};
-  if (Contains(form.name, "[#")) return {kReservedOpen, {}};
-  if (Contains(form.name, "#]")) return {kReservedClose, {}};
-  if (Contains(form.name, "\"")) return {kNoQuote, {}};
-  if (form.name.front() == ']') return {kNoLeadingBracket, {}};
+  if (form.name.empty() && !form.memo.empty()) form.name = memoRows.FirstRow();
+  if (std::string refusal = NameRefusal(form.name); !refusal.empty()) return {refusal, {}};
 
   const std::string operation = std::to_string(form.operation);
-  FieldToStore bodyField{"", nullptr};
+  FieldToStore body{"", nullptr};
   switch (kind) {
-    case ItemKind::FixedText: bodyField = {"投入する文", &form.memo}; break;
-    case ItemKind::ShortcutKey: bodyField = {"キー", &form.keys.Spec()}; break;
-    case ItemKind::ProgramLaunch: bodyField = {"アプリケーション", &form.program}; break;
-    case ItemKind::WindowOperation: bodyField = {"オペレーション", &operation}; break;
-    case ItemKind::WebPage: bodyField = {"ＵＲＬ", &form.url}; break;
+    case ItemKind::FixedText: body = {"投入する文", &form.memo}; break;
+    case ItemKind::ShortcutKey: body = {"キー", &form.keys.Spec()}; break;
+    case ItemKind::ProgramLaunch: body = {"アプリケーション", &form.program}; break;
+    case ItemKind::WindowOperation: body = {"オペレーション", &operation}; break;
+    case ItemKind::WebPage: body = {"ＵＲＬ", &form.url}; break;
   }
-  const FieldToStore fields[] = {{"名称", &form.name}, bodyField};
-  std::string converted[2];
-  for (int i = 0; i < 2; ++i) {
-    std::optional<std::string> bytes = platform::Utf8ToCp932(*fields[i].text);
-    if (!bytes)
-      return {std::string(fields[i].label) + "に保存できない文字「" +
-                  FirstUnstorableCharacter(*fields[i].text) +
-                  "」があります。Shift-JISにある文字に置き換えてください",
-              {}};
-    converted[i] = *bytes;
-  }
-  return {{}, MakeItemRecord(converted[0], kind, converted[1])};
+  if (std::string refusal = UnstorableRefusal(body.label, *body.text); !refusal.empty())
+    return {refusal, {}};
+  return {{}, MakeItemRecord(*platform::Utf8ToCp932(form.name), kind,
+                             *platform::Utf8ToCp932(*body.text))};
 }
 
 }  // namespace qpad::editor

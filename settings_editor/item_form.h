@@ -72,6 +72,14 @@ struct RegisterResult {
   bool ok() const { return refusal.empty(); }
 };
 
+// The checks of a name, as "登録" makes them: present, no "[#", "#]" or '"',
+// no leading "]", and a Shift-JIS form. The refusal's message, or empty.
+// Also used for a name that comes from elsewhere (a browser's page title).
+std::string NameRefusal(const std::string& name);
+
+// The checks of a web page's address: present and with a Shift-JIS form.
+std::string UrlRefusal(const std::string& url);
+
 // The checks of "登録" in order; the first that fails gives its message.
 // An empty name takes the memo's first row on the way (the form's name
 // changes even when a later check refuses). Then every text must have a

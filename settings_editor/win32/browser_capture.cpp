@@ -3,8 +3,12 @@
 #include <windows.h>
 #include <ddeml.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/text_codec.h"
+#include "platform/win32/unique_handle.h"
 
 namespace qpad::editor::win32 {
 namespace {
@@ -83,6 +87,20 @@ CaptureResult CaptureBrowserPage() {
   reply.resize(reply.find('\0') == std::string::npos ? reply.size() : reply.find('\0'));
   if (reply.empty()) return {std::nullopt, CaptureFailure::NoData};
   return ParseBrowserReply(reply);
+}
+
+std::optional<std::string> ClipboardWin32::Text() {
+  platform::win32::ClipboardSession session(owner_);
+  if (!session.IsOpen()) return std::nullopt;
+  HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+  if (!data) return std::nullopt;
+  const auto* text = static_cast<const wchar_t*>(::GlobalLock(data));
+  if (!text) return std::nullopt;
+  // The text ends at its NUL, or at the end of the memory block.
+  const size_t limit = ::GlobalSize(data) / sizeof(wchar_t);
+  std::wstring wide(text, std::find(text, text + limit, L'\0'));
+  ::GlobalUnlock(data);
+  return platform::WideToUtf8(wide);
 }
 
 }  // namespace qpad::editor::win32
