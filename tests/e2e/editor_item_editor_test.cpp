@@ -1,6 +1,7 @@
 // The item editor: items of every kind created through its pages, refusals
 // that keep it open, editing and cancelling, and the web page's address
-// taken from a browser over DDE.
+// taken from a browser over DDE, from a browser window's address bar or
+// from the clipboard.
 #include "tests/e2e/editor_e2e_test.h"
 #include "tests/e2e/support/bench_paths.h"
 
@@ -174,17 +175,80 @@ TEST_F(ItemEditor, TakesAddressAndTitleFromTheBrowser) {
             "[#Quill, Pad テスト#][I:]http://example.test/find?q=quill pad&x=A");
 }
 
-TEST_F(ItemEditor, WithoutABrowserReportsTheFailureAndKeepsBothBoxes) {
+TEST_F(ItemEditor, WithoutABrowserOrAnAddressToCopySaysWhatToDoAndKeepsBothBoxes) {
+  ASSERT_TRUE(SetClipboardText("quill pad"));  // text, but no address
   ChildProcess& editor = StartEditor();
   SelectCategory(ids::SpeedButton6);
   OpenItemEditor(ids::SpeedButton2);
   SetText(Sub(ids::Edit_Name), "名前");
   SetText(Sub(ids::Edit_Url), "http://a/");
   TapSub(ids::SBtn_UrlGet);
+  ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(editor.Id()) != nullptr; }));
+  Screenshot("nothing-to-take");
   MessageBoxSeen box = AnswerMessageBox(editor);
-  EXPECT_NE(box.text.find("接続できませんでした"), std::string::npos) << box.text;
+  for (const char* said : {"Internet Explorer（DDE）も、Edge、Chrome、Firefox のウィンドウも見つかりませんでした。",
+                           "クリップボードにもアドレスはありませんでした。",
+                           "ページのアドレスをコピーしてからもう一度押すか、下の欄に入力してください。"})
+    EXPECT_NE(box.text.find(said), std::string::npos) << box.text;
   EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "名前");
   EXPECT_EQ(WindowText(Sub(ids::Edit_Url)), "http://a/");
+  TapSub(ids::SBtn_Cansel);
+  EndEditor(editor);
+}
+
+TEST_F(ItemEditor, TakesAnAddressFromTheClipboardWhenNoBrowserAnswers) {
+  ASSERT_TRUE(SetClipboardText("https://example.test/copied?q=1\r\n"));
+  ChildProcess& editor = StartEditor();
+  SelectCategory(ids::SpeedButton6);
+  OpenItemEditor(ids::SpeedButton2);
+  SetText(Sub(ids::Edit_Name), "コピーしたページ");
+  TapSub(ids::SBtn_UrlGet);
+  MessageBoxSeen box = AnswerMessageBox(editor);
+  EXPECT_NE(box.text.find("クリップボードにあったアドレスを入れました。"), std::string::npos) << box.text;
+  EXPECT_EQ(WindowText(Sub(ids::Edit_Url)), "https://example.test/copied?q=1");
+  EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "コピーしたページ");
+  PaintedScreenshot("url-from-clipboard");
+  Register();
+  EndEditor(editor);
+  EXPECT_EQ(LastRecord(Folder().Read("インターネット.csv")),
+            "[#コピーしたページ#][I:]https://example.test/copied?q=1");
+}
+
+// The browser window is told by its class and its program: a window of
+// Edge's class from another program is passed over. Wine 8 has no UI
+// Automation client, so there the Edge window's address bar cannot be read
+// and the message names the window; on Windows the address and the title
+// are read from it.
+TEST_F(ItemEditor, LooksForTheAddressBarOfTheBrowserWindowBelowTheEditor) {
+  const std::filesystem::path stub = BuildTree() / "tests-bin" / "qpad_address_bar_browser_stub.exe";
+  std::filesystem::copy_file(stub, Folder().PathOf("Code.exe"));
+  std::filesystem::copy_file(stub, Folder().PathOf("msedge.exe"));
+  ASSERT_TRUE(SetClipboardText("quill pad"));
+  ChildProcess& other = StartProgram(Folder().PathOf("Code.exe"));
+  ASSERT_TRUE(WaitUntil([&] { return FindProcessWindow(other.Id(), L"Chrome_WidgetWin_1"); }));
+  ChildProcess& editor = StartEditor();
+  SelectCategory(ids::SpeedButton6);
+  OpenItemEditor(ids::SpeedButton2);
+  TapSub(ids::SBtn_UrlGet);
+  MessageBoxSeen box = AnswerMessageBox(editor);
+  EXPECT_NE(box.text.find("Edge、Chrome、Firefox のウィンドウも見つかりませんでした。"), std::string::npos)
+      << box.text;
+
+  ChildProcess& edge = StartProgram(Folder().PathOf("msedge.exe"));
+  ASSERT_TRUE(WaitUntil([&] { return FindProcessWindow(edge.Id(), L"Chrome_WidgetWin_1"); }));
+  SetText(Sub(ids::Edit_Name), "前の名前");
+  TapSub(ids::SBtn_UrlGet);  // the tap brings the editor back above the browser
+  box = AnswerMessageBox(editor);
+  if (box.shown) {
+    EXPECT_NE(box.text.find("Microsoft Edge のウィンドウからアドレス欄を読み取れませんでした。"),
+              std::string::npos)
+        << box.text;
+    EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "前の名前");
+    EXPECT_EQ(WindowText(Sub(ids::Edit_Url)), "");
+  } else {
+    EXPECT_EQ(WindowText(Sub(ids::Edit_Url)), "https://example.test/quill?page=1");
+    EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "Quill テスト");
+  }
   TapSub(ids::SBtn_Cansel);
   EndEditor(editor);
 }
