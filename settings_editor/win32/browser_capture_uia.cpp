@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -264,13 +265,18 @@ AddressBarResult AddressBarWin32::Read() {
   auto reading = std::make_shared<Reading>();
   reading->window = handles[*chosen];
   if (!reading->done) return {std::nullopt, AddressBarFailure::NoAddressBar, browser};
-  std::thread([reading] {
-    {
-      ComApartment com;
-      if (com.ok()) reading->address = ReadAddressBarOf(reading->window);
-    }
-    ::SetEvent(reading->done.Get());
-  }).detach();
+  try {
+    std::thread([reading] {
+      try {
+        ComApartment com;
+        if (com.ok()) reading->address = ReadAddressBarOf(reading->window);
+      } catch (...) {  // out of memory: no address, but the wait ends
+      }
+      ::SetEvent(reading->done.Get());
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had
+    return {std::nullopt, AddressBarFailure::NoAddressBar, browser};
+  }
 
   bool answered;
   {
