@@ -1,8 +1,9 @@
 #pragma once
 // TFrm_Set, the settings editor's main window: the item lists of the five
 // editable categories on the left, the timing page on the right (shown when
-// the window is widened), and the end of the run that writes every file and
-// asks the resident program to reload.
+// the window is widened), and the end of the run that writes the files
+// (the window stays open while one refuses) and asks the resident program
+// to reload; the end of the user's session writes them too.
 
 #include <windows.h>
 
