@@ -1,12 +1,13 @@
 // The tray icon opens the menu window on its system page: switching the
 // assistant off and on, the display mode, the settings editor, the reload,
 // the version box, the help hint and the exit.
-#include <shellapi.h>
-
 #include <chrono>
+#include <functional>
 
 #include "resident/UAbout.h"
 #include "tests/e2e/qpad_e2e_test.h"
+
+#include <shellapi.h>
 
 namespace qpad::e2e {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(SystemPage, TheIconComesBackWhenTheTaskbarIsMadeAnew) {
   icon.cbSize = sizeof icon;
   icon.hWnd = main;
   icon.uID = 1;
-  auto iconThere = [&] { return ::Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE; };
+  const std::function<bool()> iconThere = [&] { return ::Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE; };
   ASSERT_TRUE(iconThere());
   // Gone, as with a taskbar that has been made anew.
   ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon));
