@@ -1,7 +1,8 @@
 #pragma once
 // WM_TIMER identifiers of the main window's timers: Timer_End, the four
 // panel timers, the one that follows the pointer through a gesture on the
-// panel, the tray icon's retry and the prompt write of the recent phrases. Tests that watch Qpad's queue for the ticks use them too.
+// panel, the tray icon's retry and the prompt write of the recent phrases.
+// Tests that watch Qpad's queue for the ticks use them too.
 
 #include <cstdint>
 

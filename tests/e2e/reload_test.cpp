@@ -44,5 +44,28 @@ TEST_F(Reload, WritesWhatQpadOwnsThenReadsTheFilesAgain) {
   EXPECT_EQ(Folder().Read("文字列投入.csv"), history);
 }
 
+TEST_F(Reload, AModeFlagThatCannotBeWrittenEndsTheReloadBeforeTheRead) {
+  ChildProcess& qpad = StartRunningQpad();
+  // What a read would take: another display mode and the browser flag.
+  std::string settings = Folder().Read("Qpad.ini");
+  settings = WithIniValue(settings, "SBTIMESET", "WaitTimeFlg", "1");
+  settings = WithIniValue(settings, "SBTIMESET", "InetBrowserNS", "1");
+  Folder().Write("Qpad.ini", settings);
+  const std::filesystem::path file = Folder().PathOf("Qpad.ini");
+  ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  ASSERT_TRUE(PostHookCode(3));
+  const MessageBoxSeen seen = AnswerMessageBox(qpad);
+  ASSERT_TRUE(seen.shown) << "no message";
+  EXPECT_NE(seen.text.find(file.u8string() + " に書き込めません"), std::string::npos) << seen.text;
+  EXPECT_EQ(Folder().Read("Qpad.ini"), settings);
+
+  // Writable again, the exit writes what Qpad holds: nothing was read.
+  ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+  CloseQpad(qpad);
+  EXPECT_EQ(SettingsValue("SBTIMESET", "WaitTimeFlg"), "0") << "the file's mode replaced the user's";
+  EXPECT_EQ(SettingsValue("SBTIMESET", "InetBrowserNS"), "0") << "the reload read the file after all";
+}
+
 }  // namespace
 }  // namespace qpad::e2e
