@@ -45,10 +45,42 @@ class RecentPhrases : public EditorE2eTest {
     EXPECT_EQ(SettingsValue("SBTIMESET", "iBast16"), "2");
   }
 
+  // Deletes the first phrase ("挨拶") in the editor: the rows left.
+  std::vector<std::string> DeleteTheFirstPhrase() {
+    const size_t before = ListRows().size();
+    TapRow(0);
+    TapMain(ids::SBtn_ItemDel);
+    EXPECT_TRUE(WaitUntil([&] { return ListRows().size() + 1 == before; })) << "the row stayed";
+    return ListRows();
+  }
+  bool PhrasesWithoutTheFirst() const { return Folder().Read("Phrases.csv").find(Sjis("[#挨拶#]")) == std::string::npos; }
+
+  std::filesystem::path PhrasesFile() const { return Folder().PathOf("Phrases.csv"); }
+  void SetPhrasesReadOnly(bool readOnly) {
+    phrasesReadOnly_ = readOnly;
+    ASSERT_TRUE(::SetFileAttributesW(PhrasesFile().c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+  }
+  void TearDown() override {
+    EditorE2eTest::TearDown();
+    // The next run makes the folder afresh.
+    if (phrasesReadOnly_) ::SetFileAttributesW(PhrasesFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+
+  // Taps "終了" and waits for the question that a refused write brings.
+  HWND EndIntoTheQuestion(const ChildProcess& editor) {
+    TapMain(ids::SBtn_End);
+    HWND box = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (box = FindMessageBox(editor.Id())) != nullptr; })) << "no message";
+    return box;
+  }
+
   size_t Reloads() const {
     const std::vector<WPARAM> codes = spy.WParamsOf(RegisteredHookMessage());
     return static_cast<size_t>(std::count(codes.begin(), codes.end(), WPARAM{3}));
   }
+
+ private:
+  bool phrasesReadOnly_ = false;
 };
 
 TEST_F(RecentPhrases, APastedPhraseSurvivesTheEditorsEndAndQpadsExit) {
@@ -96,20 +128,14 @@ TEST_F(RecentPhrases, APastedPhraseSurvivesTheSystemPagesReload) {
 TEST_F(RecentPhrases, AFileThatRefusesTheEditorsWriteKeepsTheWindowOpenWithTheEdits) {
   StartOverTarget();
   ChildProcess& editor = StartEditor();
-  const std::vector<std::string> rowsBefore = ListRows();
-  TapRow(0);
-  TapMain(ids::SBtn_ItemDel);  // "挨拶" goes
-  ASSERT_TRUE(WaitUntil([&] { return ListRows().size() + 1 == rowsBefore.size(); }));
-  const std::vector<std::string> edited = ListRows();
-  const std::filesystem::path phrases = Folder().PathOf("Phrases.csv");
+  const std::vector<std::string> edited = DeleteTheFirstPhrase();
   const std::string phrasesBefore = Folder().Read("Phrases.csv");
-  ASSERT_TRUE(::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_READONLY));
+  SetPhrasesReadOnly(true);
 
-  TapMain(ids::SBtn_End);
-  HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(editor.Id())) != nullptr; })) << "no message";
+  HWND box = EndIntoTheQuestion(editor);
+  ASSERT_NE(box, nullptr);
   const std::string text = MessageBoxText(box);
-  EXPECT_NE(text.find(phrases.u8string()), std::string::npos) << text;
+  EXPECT_NE(text.find(PhrasesFile().u8string()), std::string::npos) << text;
   EXPECT_NE(text.find("保存しないで終了しますか"), std::string::npos) << text;
   Screenshot("write-refused");
   PressButton(box, IDNO);  // back to the edits
@@ -121,9 +147,9 @@ TEST_F(RecentPhrases, AFileThatRefusesTheEditorsWriteKeepsTheWindowOpenWithTheEd
   EXPECT_EQ(Folder().Read("Phrases.csv"), phrasesBefore);
   EXPECT_EQ(Reloads(), 0u) << "nothing is posted before everything is written";
 
-  ASSERT_TRUE(::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_NORMAL));
+  SetPhrasesReadOnly(false);
   EndEditor(editor);
-  EXPECT_EQ(Folder().Read("Phrases.csv").find(Sjis("[#挨拶#]")), std::string::npos);
+  EXPECT_TRUE(PhrasesWithoutTheFirst());
   ASSERT_TRUE(WaitUntil([&] { return Reloads() == 1; })) << "Qpad got no request to reload";
   HWND menu = OpenMenuOn(kPhrasesButton);
   ASSERT_NE(menu, nullptr);
@@ -134,27 +160,20 @@ TEST_F(RecentPhrases, AFileThatRefusesTheEditorsWriteKeepsTheWindowOpenWithTheEd
 
 TEST_F(RecentPhrases, TheEditorCanEndWithoutSavingAfterAFailedWrite) {
   ChildProcess& editor = StartEditor();
-  TapRow(0);
-  TapMain(ids::SBtn_ItemDel);
-  const std::filesystem::path phrases = Folder().PathOf("Phrases.csv");
+  DeleteTheFirstPhrase();
   const std::string phrasesBefore = Folder().Read("Phrases.csv");
-  ASSERT_TRUE(::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_READONLY));
+  SetPhrasesReadOnly(true);
 
-  TapMain(ids::SBtn_End);
-  HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(editor.Id())) != nullptr; })) << "no message";
+  HWND box = EndIntoTheQuestion(editor);
+  ASSERT_NE(box, nullptr);
   PressButton(box, IDYES);
   EXPECT_TRUE(editor.WaitForExit()) << "the editor did not end";
   EXPECT_EQ(Folder().Read("Phrases.csv"), phrasesBefore);
-  ::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(RecentPhrases, TheEndOfTheSessionWritesTheEditorsFilesWithoutAMessage) {
   ChildProcess& editor = StartEditor();
-  TapRow(0);
-  TapMain(ids::SBtn_ItemDel);
-  ASSERT_TRUE(WaitUntil([&] { return !ListRows().empty() && ListRows()[0] != "挨拶"; }));
-  const std::filesystem::path phrases = Folder().PathOf("Phrases.csv");
+  DeleteTheFirstPhrase();
   HWND main = MainForm();
   auto query = [&] {
     DWORD_PTR mayEnd = 0;
@@ -165,15 +184,15 @@ TEST_F(RecentPhrases, TheEndOfTheSessionWritesTheEditorsFilesWithoutAMessage) {
 
   // A file that refuses: the end is held back, without a box, and the
   // editing goes on when the session does.
-  ASSERT_TRUE(::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_READONLY));
+  SetPhrasesReadOnly(true);
   EXPECT_FALSE(query());
   EXPECT_EQ(FindMessageBox(editor.Id()), nullptr);
   ::SendMessageTimeoutW(main, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_TRUE(editor.Alive());
 
-  ASSERT_TRUE(::SetFileAttributesW(phrases.c_str(), FILE_ATTRIBUTE_NORMAL));
+  SetPhrasesReadOnly(false);
   EXPECT_TRUE(query());
-  EXPECT_EQ(Folder().Read("Phrases.csv").find(Sjis("[#挨拶#]")), std::string::npos) << "written as 終了 would";
+  EXPECT_TRUE(PhrasesWithoutTheFirst()) << "written as 終了 would";
   EXPECT_EQ(FindMessageBox(editor.Id()), nullptr);
   ::SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_TRUE(editor.WaitForExit());
