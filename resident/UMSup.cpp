@@ -28,6 +28,10 @@ constexpr wchar_t kMutexName[] = L"Brannock_TQpad";
 
 constexpr UINT kTimerEndInterval = 500;
 
+// A recorded phrase reaches its file this long after the paste, once the
+// menu has closed.
+constexpr UINT kRecentTextsSaveDelayMs = 500;
+
 // The tray icon's mouse messages.
 constexpr UINT kTrayIconMessage = WM_APP + 1;
 
@@ -68,6 +72,7 @@ bool TFrm_MSup::Create() {
 void TFrm_MSup::AttachMenuWindow(TFrm_PopMenu& menuWindow) {
   menuWindow_ = &menuWindow;
   host_.AttachMenu(menuWindow);
+  menuWindow.OnRecentTextRecorded([this] { lifecycle_.RecentTextRecorded(); });
 }
 
 void TFrm_MSup::FormCreate() {
@@ -81,7 +86,23 @@ void TFrm_MSup::FormCreate() {
   platform::win32::UniqueIcon icon(static_cast<HICON>(
       ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
                    ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
-  abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle);
+  if (!abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle)) TrayAddFailed();
+}
+
+void TFrm_MSup::TrayAddFailed() {
+  if (trayRetry_.Failed())
+    ::SetTimer(Handle(), kTrayRetryTimerId, kTrayRetryIntervalMs, nullptr);
+  else
+    ::KillTimer(Handle(), kTrayRetryTimerId);
+}
+
+void TFrm_MSup::RestoreTrayIcon() {
+  if (abfTrayIcon1.Restore()) {
+    ::KillTimer(Handle(), kTrayRetryTimerId);
+    trayRetry_.Reset();
+  } else {
+    TrayAddFailed();
+  }
 }
 
 void TFrm_MSup::FormShow() { ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
@@ -106,7 +127,8 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == TaskbarCreatedMessage() && message != 0) {
-    abfTrayIcon1.Restore();
+    trayRetry_.Reset();
+    RestoreTrayIcon();
     return 0;
   }
   switch (message) {
@@ -115,6 +137,11 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       if (wParam == kTimerEndId) Timer_EndTimer();
+      if (wParam == kTrayRetryTimerId) RestoreTrayIcon();
+      if (wParam == kRecentTextsSaveTimerId) {
+        ::KillTimer(Handle(), kRecentTextsSaveTimerId);
+        lifecycle_.SaveRecentTexts();
+      }
       if (wParam == kPointerTrackTimerId) TrackPointer();
       if (std::optional<PanelTimer> timer = PanelHost::TimerOf(wParam)) logic_.OnTimer(*timer);
       return 0;
@@ -382,5 +409,10 @@ void TFrm_MSup::ProcessPendingMessages() { platform::win32::ProcessPendingMessag
 void TFrm_MSup::StartEndTimer() { ::SetTimer(Handle(), kTimerEndId, kTimerEndInterval, nullptr); }
 
 void TFrm_MSup::CloseMainWindow() { ::PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+void TFrm_MSup::ScheduleRecentTextsSave() {
+  // Set again while pending, it keeps a single write pending.
+  ::SetTimer(Handle(), kRecentTextsSaveTimerId, kRecentTextsSaveDelayMs, nullptr);
+}
 
 }  // namespace qpad::resident

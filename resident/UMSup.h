@@ -24,6 +24,7 @@
 #include "resident/system_page.h"
 #include "resident/tray_click.h"
 #include "resident/tray_icon.h"
+#include "resident/tray_retry.h"
 
 namespace qpad::resident {
 
@@ -71,6 +72,8 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void OnHookMessage(WPARAM code);
   void abfTrayIcon1Click();
   void CarryOut(const TrayFollowUp& followUp);
+  void TrayAddFailed();
+  void RestoreTrayIcon();
 
   // The pointer on the panel: presses and releases of the buttons, the
   // handle's move, and a capture taken away.
@@ -96,6 +99,7 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void ProcessPendingMessages() override;
   void StartEndTimer() override;
   void CloseMainWindow() override;
+  void ScheduleRecentTextsSave() override;
 
   ResidentLifecycle lifecycle_;
   Phase startResult_ = Phase::Starting;
@@ -113,6 +117,7 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
 
   TrayIcon abfTrayIcon1;
   TrayClickFilter trayClicks_;
+  TrayRetry trayRetry_;
 };
 
 }  // namespace qpad::resident

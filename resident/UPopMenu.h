@@ -41,6 +41,10 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   // What the last showing's system page asked for.
   const MenuResults& Results() const { return page_.Results(); }
   bool IsOpen() const { return page_.IsOpen(); }
+  // Called whenever a pasted text has entered the HistoryMenu.
+  void OnRecentTextRecorded(std::function<void()> handler) {
+    actionHost_.OnRecentTextRecorded(std::move(handler));
+  }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,6 +4,9 @@
 // programs' windows. Texts arrive as Shift-JIS and are converted with code
 // page 932, whatever the system's code page.
 
+#include <functional>
+#include <utility>
+
 #include "platform/win32/window.h"
 #include "resident/action_runner.h"
 
@@ -23,9 +26,16 @@ class Win32ActionHost final : public ActionHost {
   void RequestClose(platform::WindowHandle window, int32_t timeoutMs) override;
   std::optional<platform::Rect> WindowRect(platform::WindowHandle window) override;
   int32_t ScanCode(int32_t virtualKey) override;
+  void RecentTextRecorded() override {
+    if (recentTextRecorded_) recentTextRecorded_();
+  }
+
+  // Who writes the ring to its file.
+  void OnRecentTextRecorded(std::function<void()> handler) { recentTextRecorded_ = std::move(handler); }
 
  private:
   const platform::win32::Window& menuWindow_;
+  std::function<void()> recentTextRecorded_;
 };
 
 }  // namespace qpad::resident

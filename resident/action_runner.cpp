@@ -80,7 +80,7 @@ ActionOutcome ActionRunner::PasteText(std::string_view body, std::string_view ca
                 KeyDown(kVkControl, 0), Wait(5), KeyDown(kVkV, 0), Wait(5), KeyUp(kVkV), Wait(5),
                 KeyUp(kVkControl)},
                window);
-  RecordRecentText(menus_, settings_.iBast16, text, caption);
+  if (RecordRecentText(menus_, settings_.iBast16, text, caption)) host_.RecentTextRecorded();
   return {};
 }
 

@@ -72,6 +72,10 @@ class ActionHost {
   // The scan code that the keyboard layout gives to a virtual key
   // (MapVirtualKeyA with map type 0).
   virtual int32_t ScanCode(int32_t virtualKey) = 0;
+
+  // A pasted text has entered the HistoryMenu; the program writes the ring
+  // to its file soon after.
+  virtual void RecentTextRecorded() {}
 };
 
 // The end of an action. With an error message the window shows it in an

@@ -53,8 +53,15 @@ void ResidentLifecycle::ReloadSettings() {
   do {
     reloadPending_ = false;
     // Written first, so that the mode and the enable state chosen at run
-    // time survive the reading.
-    ShowUnlessEmpty(SaveModeFlags(data_, settings_).message);
+    // time and the phrases recorded since the files were read survive the
+    // reading (the editor writes the menus it read at its own start, but
+    // never menu 1). Without them in the files, reading would lose them.
+    Status written = SaveModeFlags(data_, settings_);
+    if (written.ok()) written = WriteRecentTexts();
+    if (!written.ok()) {
+      system_.ShowMessage(written.message);
+      return;
+    }
     LoadOutcome loaded = LoadDataFiles();
     if (closePending_) {
       closePending_ = false;
@@ -92,6 +99,31 @@ ResidentLifecycle::LoadOutcome ResidentLifecycle::LoadDataFiles() {
   menus_ = std::move(menus);
   loading_ = false;
   return outcome;
+}
+
+void ResidentLifecycle::RecentTextRecorded() {
+  if (phase_ == Phase::Running) system_.ScheduleRecentTextsSave();
+}
+
+void ResidentLifecycle::SaveRecentTexts() {
+  if (phase_ != Phase::Running) return;
+  if (loading_) {
+    system_.ScheduleRecentTextsSave();
+    return;
+  }
+  Status written = WriteRecentTexts();
+  if (written.ok()) {
+    recentTextsFailureShown_ = false;
+  } else if (!recentTextsFailureShown_) {
+    recentTextsFailureShown_ = true;
+    system_.ShowMessage(written.message);
+  }
+}
+
+Status ResidentLifecycle::WriteRecentTexts() {
+  Status written = SaveHistoryMenu(data_, menus_);
+  if (written.ok()) written = SaveRecentSlot(data_, settings_);
+  return written;
 }
 
 void ResidentLifecycle::ToggleEnabled() { settings_.Hook_ON = !settings_.Hook_ON; }

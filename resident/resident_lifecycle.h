@@ -38,6 +38,9 @@ class ResidentSystem {
   virtual void StartEndTimer() = 0;
   // Asks the main window to close (posted, never inside the caller).
   virtual void CloseMainWindow() = 0;
+  // Calls SaveRecentTexts in about half a second (once, however often it
+  // is asked for meanwhile).
+  virtual void ScheduleRecentTextsSave() = 0;
 };
 
 enum class Phase {
@@ -61,10 +64,22 @@ class ResidentLifecycle {
   // then the start-up error, and the program ends without writing.
   Phase StartUp();
 
-  // SaveModeFlags, LoadSettings, LoadMenus. Messages are the only report;
-  // the program goes on with what was read. Asked for while a load runs, it
-  // runs once more right after that load.
+  // First what Qpad owns and the files may be behind on: the mode flags
+  // (SaveModeFlags), the HistoryMenu and its slot with the category shown
+  // last (SaveRecentTexts); a refused write ends the reload there, with its
+  // message, so that the files' older values never replace the user's. Then
+  // LoadSettings and LoadMenus; their messages are the only report, and the
+  // program goes on with what was read. Asked for while a load runs, it runs
+  // once more right after that load.
   void ReloadSettings();
+
+  // A pasted phrase has entered the HistoryMenu: it reaches its file
+  // shortly (ScheduleRecentTextsSave), so that a crash loses nothing.
+  void RecentTextRecorded();
+  // Writes the HistoryMenu's file, then iBast16 and MenuNo. A failure is
+  // shown once, not again at every phrase until a write has succeeded.
+  // While a load runs the write waits for its end.
+  void SaveRecentTexts();
 
   // Switches Hook_ON in memory; the hook keeps running.
   void ToggleEnabled();
@@ -93,6 +108,7 @@ class ResidentLifecycle {
   };
   LoadOutcome LoadDataFiles();
   Phase FailStartUp(const std::vector<std::string>& messages);
+  Status WriteRecentTexts();
   void ShowUnlessEmpty(const std::string& message);
 
   DataFolder data_;
@@ -108,6 +124,7 @@ class ResidentLifecycle {
   bool closePending_ = false;
   bool hookStarted_ = false;
   bool blockOpen_ = false;
+  bool recentTextsFailureShown_ = false;
 };
 
 }  // namespace qpad::resident

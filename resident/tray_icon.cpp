@@ -16,11 +16,15 @@ bool TrayIcon::Add(HWND window, UINT callbackMessage, platform::win32::UniqueIco
   data_.hIcon = icon_.Get();
   std::wcsncpy(data_.szTip, tip, sizeof data_.szTip / sizeof data_.szTip[0] - 1);
   wanted_ = true;
-  return ::Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+  return Restore();
 }
 
-void TrayIcon::Restore() {
-  if (wanted_) ::Shell_NotifyIconW(NIM_ADD, &data_);
+bool TrayIcon::Restore() {
+  if (!wanted_) return false;
+  if (::Shell_NotifyIconW(NIM_ADD, &data_)) return true;
+  // A busy shell can time out and still add the icon: then the add is
+  // refused as a duplicate, and a modify finds it there.
+  return ::Shell_NotifyIconW(NIM_MODIFY, &data_) != FALSE;
 }
 
 void TrayIcon::Remove() {

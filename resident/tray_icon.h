@@ -21,10 +21,11 @@ class TrayIcon {
 
   // Shows `icon` with the tool-tip `tip` for `window`. False when the
   // notification area refused it (there may be no taskbar yet): Restore
-  // adds it when the taskbar appears.
+  // tries again (TrayRetry says when).
   bool Add(HWND window, UINT callbackMessage, platform::win32::UniqueIcon icon, const wchar_t* tip);
-  // The taskbar has been made anew: the icon is put back if it was wanted.
-  void Restore();
+  // Puts the icon back if it is wanted (the taskbar has been made anew, or
+  // an add failed); true when it is there.
+  bool Restore();
   void Remove();
 
  private:

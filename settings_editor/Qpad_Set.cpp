@@ -1,6 +1,6 @@
 // Qpad_Set: the settings editor of Quillpad. It edits the display timings
-// and the quick-action menus, writes every data file when it ends and then
-// asks the resident program to reload them.
+// and the quick-action menus, writes the settings file and the menus it
+// edits when it ends and then asks the resident program to reload them.
 #include <windows.h>
 #include <commctrl.h>
 

@@ -8,6 +8,7 @@
 #include "settings_editor/UMSup_SetSub.h"
 #include "settings_editor/categories.h"
 #include "settings_editor/display_cases.h"
+#include "settings_editor/editor_files.h"
 #include "settings_editor/form_ids.h"
 #include "settings_editor/win32/button_art.h"
 #include "settings_editor/win32/form_kit.h"
@@ -78,10 +79,6 @@ LabelLook WhiteBoxLook(Align align) {
 
 std::wstring Wide(const char* utf8) { return platform::Utf8ToWide(utf8); }
 
-void ShowStatus(const Status& status) {
-  if (!status.ok()) Tell(status.message);
-}
-
 }  // namespace
 
 TFrm_Set::TFrm_Set(DataFolder data, TFrm_SetSub& itemEditor)
@@ -128,6 +125,11 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_CLOSE:
       return 0;  // the run ends through "終了" only
+    case WM_QUERYENDSESSION:
+      return SessionMayEnd(static_cast<UINT>(lParam)) ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      FormEndSession(wParam != FALSE);
+      return 0;
     case WM_DESTROY:
       FormDestroy();
       ::PostQuitMessage(0);
@@ -411,25 +413,60 @@ void TFrm_Set::ApplyWidth(const WidthMode& mode) {
 }
 
 void TFrm_Set::SBtn_EndClick() {
+  // Writing lets pending messages run: a second press meanwhile waits for
+  // nothing.
+  if (saving_) return;
+  Status written = SaveFiles(ProcessPendingMessages);
+  // The edits stay in the window until they are in the files, unless the
+  // user chooses to end without them.
+  if (!written.ok() && !Ask(SaveFailedQuestion(written))) return;
+  ProcessPendingMessages();
+  // Also after ending without saving: what was written reaches Qpad.
+  if (loaded_ && residentLink_.IsOpen()) {
+    ::PostMessageW(hookWindow_, hookMessage_, hook::kCodeReload, 0);
+    ProcessPendingMessages();
+  }
+  ::DestroyWindow(Handle());
+}
+
+Status TFrm_Set::SaveFiles(const PumpMessages& pump) {
+  if (!loaded_) return Status::Ok();
+  saving_ = true;
   BarPositions positions{};
   for (int i = 0; i < kTimingBarCount; ++i)
     positions[i] = static_cast<int32_t>(::SendMessageW(bars_[i], TBM_GETPOS, 0, 0));
   StorePositions(positions, settings_);
+  Status written = SaveEditorFiles(data_, settings_, names_, table_, pump);
+  saving_ = false;
+  return written;
+}
+
+bool TFrm_Set::SessionMayEnd(UINT reason) {
+  // Written as "終了" would, without boxes that nobody would answer; no
+  // reload request: Qpad ends with the session too.
+  Status written = SaveFiles({});
+  savedForSession_ = written.ok();
+  if (savedForSession_) {
+    ::ShutdownBlockReasonDestroy(Handle());
+    return true;
+  }
+  // Held back, the system tells the user why; a critical end cannot be.
+  ::ShutdownBlockReasonCreate(Handle(), platform::Utf8ToWide(SessionHeldReason(written)).c_str());
+  return (reason & ENDSESSION_CRITICAL) != 0;
+}
+
+void TFrm_Set::FormEndSession(bool ending) {
+  if (!ending) {
+    // The session goes on, and so does the editing.
+    ::ShutdownBlockReasonDestroy(Handle());
+    savedForSession_ = false;
+    return;
+  }
+  if (!savedForSession_) savedForSession_ = SaveFiles({}).ok();
   ::DestroyWindow(Handle());
 }
 
-void TFrm_Set::FormDestroy() {
-  if (loaded_) {
-    ShowStatus(SaveEditorSettings(data_, settings_, names_));
-    ShowStatus(SaveAllMenus(data_, table_, ProcessPendingMessages));
-    ProcessPendingMessages();
-    if (residentLink_.IsOpen()) {
-      ::PostMessageW(hookWindow_, hookMessage_, hook::kCodeReload, 0);
-      ProcessPendingMessages();
-    }
-  }
-  residentLink_.Close();
-}
+void TFrm_Set::FormDestroy() { residentLink_.Close(); }
 
 void TFrm_Set::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);

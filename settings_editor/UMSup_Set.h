@@ -1,8 +1,9 @@
 #pragma once
 // TFrm_Set, the settings editor's main window: the item lists of the five
 // editable categories on the left, the timing page on the right (shown when
-// the window is widened), and the end of the run that writes every file and
-// asks the resident program to reload.
+// the window is widened), and the end of the run that writes the files
+// (the window stays open while one refuses) and asks the resident program
+// to reload; the end of the user's session writes them too.
 
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 #include "settings_editor/timing_bars.h"
 #include "settings_editor/window_width.h"
 #include "shared/data_folder.h"
+#include "shared/menu_files.h"
 #include "shared/menu_table.h"
 #include "shared/settings_record.h"
 
@@ -54,6 +56,15 @@ class TFrm_Set : public platform::win32::Window {
   void SBtn_KakutyouClick();
   void SBtn_Kakutyou2Click();
   void SBtn_EndClick();
+  // Takes the timings from the bars and writes the settings file and the
+  // menus; Ok when nothing was loaded to write.
+  Status SaveFiles(const PumpMessages& pump);
+  // WM_QUERYENDSESSION: writes the files; true when they are written (or
+  // the end cannot be held back).
+  bool SessionMayEnd(UINT reason);
+  // WM_ENDSESSION: writes what is not yet written and ends when the
+  // session ends; goes on editing when it does not.
+  void FormEndSession(bool ending);
 
   void RefillItemList();
   void ApplyWidth(const WidthMode& mode);
@@ -68,6 +79,8 @@ class TFrm_Set : public platform::win32::Window {
   MenuNames names_;
   MenuTable table_;
   bool loaded_ = false;  // the files were read, so the end of the run writes them
+  bool saving_ = false;
+  bool savedForSession_ = false;
   // The resident program's shared block, when it runs: the window and the
   // message that the reload request goes to.
   platform::win32::HookSharedBlock residentLink_;

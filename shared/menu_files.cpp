@@ -153,6 +153,15 @@ Status SaveAllMenus(const DataFolder& data, const MenuTable& table, const PumpMe
   return Status::Ok();
 }
 
+Status SaveEditedMenus(const DataFolder& data, const MenuTable& table, const PumpMessages& pump) {
+  for (size_t k = 0; k < table.size(); ++k) {
+    if (k == static_cast<size_t>(kHistoryMenu) || !table[k].loaded) continue;
+    Status status = WriteMenu(data, table[k], pump);
+    if (!status.ok()) return status;
+  }
+  return Status::Ok();
+}
+
 std::vector<std::string> SplitForSave(std::string_view text) {
   std::vector<std::string> pieces;
   size_t pos = 0;

@@ -47,8 +47,13 @@ LoadMenusResult LoadMenus(const DataFolder& data, BlankLines blankLines, MenuTab
 // Qpad at exit: the file of menu 1. Does nothing without a loaded menu 1.
 Status SaveHistoryMenu(const DataFolder& data, const MenuTable& table);
 
-// Qpad_Set at exit: every loaded menu, 0 first. Stops at the first failure.
+// Every loaded menu, 0 first. Stops at the first failure.
 Status SaveAllMenus(const DataFolder& data, const MenuTable& table, const PumpMessages& pump = {});
+
+// Qpad_Set at its end: every loaded menu but the HistoryMenu, 0 first. The
+// editor cannot change menu 1, and Qpad keeps its file up to date with the
+// phrases recorded since the editor read it. Stops at the first failure.
+Status SaveEditedMenus(const DataFolder& data, const MenuTable& table, const PumpMessages& pump = {});
 
 // The file lines of one MenuTable element: cut at CR and LF, no empty piece.
 std::vector<std::string> SplitForSave(std::string_view text);

@@ -65,18 +65,23 @@ std::optional<int32_t> ReadNumber(const IniFile& ini, std::string_view section,
 // Fills `settings` key by key; stops at the first value that does not
 // convert, so that the keys after it keep what they held.
 bool ReadTimes(const IniFile& ini, SettingsRecord& settings, std::string& error) {
+  bool complete = true;
   for (const TimesKey& entry : kTimesKeys) {
     if (entry.flag) {
       settings.*entry.flag = FlagValue(ini.Read(kTimes, entry.key, ""));
       continue;
     }
     std::optional<int32_t> value = ReadNumber(ini, kTimes, entry.key, entry.fallback, error);
-    if (!value) return false;
+    if (!value) {
+      complete = false;
+      break;
+    }
     settings.*entry.number = *value;
   }
-  // The recent-phrase slots are numbered from 1.
+  // The recent-phrase slots are numbered from 1, also when a key after
+  // iBast16 stopped the reading.
   if (settings.iBast16 <= 0) settings.iBast16 = 1;
-  return true;
+  return complete;
 }
 
 std::string MenuKey(int32_t k) { return "MenuItem_" + DecimalText(k); }
@@ -97,17 +102,23 @@ struct IniWrite {
 // stops at the first that the file refuses: the ones before stay written.
 Status WriteInOrder(const DataFolder& data, const std::vector<IniWrite>& writes) {
   const std::filesystem::path path = data.SettingsPath();
-  const Status refused{platform::PathToUtf8(path) + " に書き込めません"};
+  // The file, then the system's reason when there is one.
+  auto refused = [&](const std::string& reason) {
+    std::string message = platform::PathToUtf8(path) + " に書き込めません";
+    if (!reason.empty()) message += "\n" + reason;
+    return Status{message};
+  };
   IniFile ini;
   if (data.fileSystem->Exists(path)) {
     platform::ReadResult read = data.fileSystem->ReadAll(path);
     // Writing without the old contents would lose them.
-    if (!read.ok) return refused;
+    if (!read.ok) return refused(read.error);
     ini = IniFile(std::move(read.bytes));
   }
   for (const IniWrite& write : writes) {
-    if (!ini.Write(write.section, write.key, write.value)) return refused;
-    if (!data.fileSystem->ReplaceAtomically(path, ini.Bytes()).empty()) return refused;
+    if (!ini.Write(write.section, write.key, write.value)) return refused({});
+    std::string error = data.fileSystem->ReplaceAtomically(path, ini.Bytes());
+    if (!error.empty()) return refused(error);
   }
   return Status::Ok();
 }
@@ -157,6 +168,13 @@ Status SaveModeFlags(const DataFolder& data, const SettingsRecord& settings) {
   return WriteInOrder(data, {
                                 {kTimes, "WaitTimeFlg", FlagText(settings.WaitTimeFlg)},
                                 {kTimes, "Hook_ON", FlagText(settings.Hook_ON)},
+                            });
+}
+
+Status SaveRecentSlot(const DataFolder& data, const SettingsRecord& settings) {
+  return WriteInOrder(data, {
+                                {kTimes, "iBast16", DecimalText(settings.iBast16)},
+                                {kTimes, "MenuNo", DecimalText(settings.MenuNo)},
                             });
 }
 

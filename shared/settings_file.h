@@ -1,6 +1,8 @@
 #pragma once
-// The settings file "Qpad.ini": loading into the SettingsRecord and the four
-// writes that the two programs make. Each write goes to the file at once.
+// The settings file "Qpad.ini": loading into the SettingsRecord and the
+// writes that the two programs make. Each write goes to the file at once; a
+// refused one gives the file's path and, when the system names one, its
+// reason.
 
 #include <string>
 
@@ -36,6 +38,11 @@ Status SaveExitSettings(const DataFolder& data, const SettingsRecord& settings);
 
 // Qpad before a reload: WaitTimeFlg, Hook_ON.
 Status SaveModeFlags(const DataFolder& data, const SettingsRecord& settings);
+
+// Qpad after it has recorded a phrase and before a reload: iBast16 (the
+// recent-phrase slot written next) and MenuNo (the category shown last),
+// which change as the menu is used.
+Status SaveRecentSlot(const DataFolder& data, const SettingsRecord& settings);
 
 // Qpad_Set at exit: the timings, InetBrowserNS, MenuNo, iUnVis and the menu
 // list (count, then "MenuItem_1" ... "MenuItem_n"; higher keys are kept).

@@ -10,19 +10,23 @@ namespace qpad::platform::win32 {
 
 namespace {
 
-void Show(std::wstring_view title, std::string_view utf8Text, UINT sign) {
+int Show(std::wstring_view title, std::string_view utf8Text, UINT kind) {
   // No owner with MB_TASKMODAL: every top-level window of the thread is
   // disabled while the box is up, whichever of them is visible.
-  ::MessageBoxW(nullptr, Utf8ToWide(utf8Text).c_str(), std::wstring(title).c_str(),
-                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST | sign);
+  return ::MessageBoxW(nullptr, Utf8ToWide(utf8Text).c_str(), std::wstring(title).c_str(),
+                       MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST | kind);
 }
 
 }  // namespace
 
-void ShowMessage(std::wstring_view title, std::string_view utf8Text) { Show(title, utf8Text, 0); }
+void ShowMessage(std::wstring_view title, std::string_view utf8Text) { Show(title, utf8Text, MB_OK); }
 
 void ShowError(std::wstring_view title, std::string_view utf8Text) {
-  Show(title, utf8Text, MB_ICONERROR);
+  Show(title, utf8Text, MB_OK | MB_ICONERROR);
+}
+
+bool AskYesNo(std::wstring_view title, std::string_view utf8Text) {
+  return Show(title, utf8Text, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;
 }
 
 }  // namespace qpad::platform::win32

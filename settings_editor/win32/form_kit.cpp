@@ -234,4 +234,6 @@ std::wstring WindowTextOf(HWND window) {
 
 void Tell(const std::string& utf8) { platform::win32::ShowMessage(kApplicationTitle, utf8); }
 
+bool Ask(const std::string& utf8) { return platform::win32::AskYesNo(kApplicationTitle, utf8); }
+
 }  // namespace qpad::editor::win32

@@ -72,5 +72,7 @@ std::wstring WindowTextOf(HWND window);
 
 // The program's message box: its title, the text and an OK button.
 void Tell(const std::string& utf8);
+// The same with "はい" and "いいえ" ("いいえ" the default): true for "はい".
+bool Ask(const std::string& utf8);
 
 }  // namespace qpad::editor::win32

@@ -1,6 +1,6 @@
 // The settings window: the timing bars show the stored values, the item
-// lists are edited, and the end of the run writes every file and asks a
-// running Qpad to reload.
+// lists are edited, and the end of the run writes the settings and every
+// menu file but menu 1 (Qpad's own) and asks a running Qpad to reload.
 #include "tests/e2e/editor_e2e_test.h"
 
 #include <commctrl.h>
@@ -12,9 +12,11 @@ namespace {
 
 using SettingsWindow = EditorE2eTest;
 
-const char* const kMenuFiles[] = {"Main.csv",       "文字列投入.csv",   "文字列投入２.csv",
-                                  "ショートカット.csv", "プログラム起動.csv", "オペレーション.csv",
-                                  "インターネット.csv", "文字列投入３.csv"};
+// The menus that the editor writes; menu 1's file is Qpad's.
+const char* const kMenuFiles[] = {"Main.csv",           "文字列投入２.csv",   "ショートカット.csv",
+                                  "プログラム起動.csv", "オペレーション.csv", "インターネット.csv",
+                                  "文字列投入３.csv"};
+constexpr char kHistoryFile[] = "文字列投入.csv";
 
 // How many reload requests Qpad took from its queue (the taps on the
 // editor reach it as press and release codes besides).
@@ -58,12 +60,14 @@ TEST_F(SettingsWindow, ShowsStoredTimingsWithinTheBarsAndWritesThemBack) {
 TEST_F(SettingsWindow, WithoutQpadStillWritesEveryFileAndPostsNothing) {
   ASSERT_FALSE(ReadHookLink().present);
   for (const char* file : kMenuFiles) Age(file);
+  Age(kHistoryFile);
   Age("Qpad.ini");
   const FolderSnapshot before = Folder().Snapshot();
   ChildProcess& editor = StartEditor();
   EndEditor(editor);
   for (const char* file : kMenuFiles) EXPECT_TRUE(WrittenSinceAged(file)) << file;
   EXPECT_TRUE(WrittenSinceAged("Qpad.ini"));
+  EXPECT_FALSE(WrittenSinceAged(kHistoryFile)) << "the editor cannot change menu 1";
   // Only the clamped timings differ; the menus come back byte for byte.
   FolderSnapshot after = Folder().Snapshot();
   for (const char* file : kMenuFiles)
@@ -75,6 +79,7 @@ TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
   MessageSpy spy;
   ASSERT_TRUE(spy.Attach(qpad.MainThreadId(), {RegisteredHookMessage()}));
   for (const char* file : kMenuFiles) Age(file);
+  Age(kHistoryFile);
   ChildProcess& editor = StartEditor();
   // Behind both programs' backs: a reload writes Qpad's mode flags back
   // before it reads, so their return shows that Qpad reloaded.
@@ -86,6 +91,8 @@ TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
   EXPECT_TRUE(WaitUntil([&] { return Reloads(spy) == 1; })) << "no code 3";
   EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; }))
       << "Qpad did not reload";
+  // Menu 1 is Qpad's: its reload writes it before it reads.
+  EXPECT_TRUE(WaitUntil([&] { return WrittenSinceAged(kHistoryFile); }));
   EXPECT_TRUE(qpad.Alive());
 }
 

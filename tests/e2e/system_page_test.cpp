@@ -2,9 +2,12 @@
 // assistant off and on, the display mode, the settings editor, the reload,
 // the version box, the help hint and the exit.
 #include <chrono>
+#include <functional>
 
 #include "resident/UAbout.h"
 #include "tests/e2e/qpad_e2e_test.h"
+
+#include <shellapi.h>
 
 namespace qpad::e2e {
 namespace {
@@ -204,6 +207,28 @@ TEST_F(SystemPage, ExitEndsTheProgramAndWritesTheExitKeys) {
   EXPECT_EQ(SettingsValue("SBTIMESET", "Hook_ON"), "1");
   EXPECT_EQ(SettingsValue("SBTIMESET", "MenuNo"), "2");
   EXPECT_EQ(SettingsValue("SBTIMESET", "iBast16"), "3");
+}
+
+TEST_F(SystemPage, TheIconComesBackWhenTheTaskbarIsMadeAnew) {
+  ChildProcess& qpad = StartRunningQpad();
+  HWND main = MainWindowOf(qpad);
+  // Qpad's icon (a modify that changes nothing finds it or not).
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = main;
+  icon.uID = 1;
+  const std::function<bool()> iconThere = [&] { return ::Shell_NotifyIconW(NIM_MODIFY, &icon) != FALSE; };
+  ASSERT_TRUE(iconThere());
+  // Gone, as with a taskbar that has been made anew.
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon));
+  ASSERT_FALSE(iconThere());
+
+  ::PostMessageW(main, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  ASSERT_TRUE(WaitUntil(iconThere)) << "the icon did not come back";
+  HWND menu = OpenSystemPage(qpad);
+  ASSERT_NE(menu, nullptr) << "the icon does not open the page";
+  TapChild(menu, kSpeedButtonEndId);
+  ExpectMenuCloses(qpad);
 }
 
 TEST_F(SystemPage, ABlankRowLeavesItOpen) {

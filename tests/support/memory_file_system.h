@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -22,6 +23,7 @@ class MemoryFileSystem final : public platform::FileSystem {
   // Replaces that succeed before every further one fails; negative: all do.
   int replacesBeforeFailure = -1;
   int replaceCount = 0;  // successful replaces so far
+  std::vector<std::filesystem::path> replaced;  // the paths of the successful replaces, in order
 
   bool Exists(const std::filesystem::path& path) override { return files.count(path) != 0; }
 
@@ -36,6 +38,7 @@ class MemoryFileSystem final : public platform::FileSystem {
     if (replacesBeforeFailure >= 0 && replaceCount >= replacesBeforeFailure) return kWriteError;
     files[path] = std::string(bytes);
     ++replaceCount;
+    replaced.push_back(path);
     return {};
   }
 };

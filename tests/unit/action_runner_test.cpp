@@ -43,6 +43,7 @@ class FakeHost : public ActionHost, public InputPlayer {
     calls.push_back("rect" + Target(window));
     return rect;
   }
+  void RecentTextRecorded() override { calls.push_back("recorded"); }
   int32_t ScanCode(int32_t virtualKey) override {
     // A Japanese keyboard's scan codes of the left-hand modifiers.
     static const std::map<int32_t, int32_t> kScanCodes = {{0xA0, 42}, {0xA2, 29}, {0xA4, 56}};
@@ -122,12 +123,21 @@ TEST_F(ActionRunnerTest, PasteFillsTheClipboardHidesTheMenuTypesCtrlVAndRecordsT
   ActionOutcome outcome = Run("[#" + caption + "#][M:]" + text, caption);
 
   EXPECT_TRUE(outcome.ClosesMenu());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"clipboard", "hide", "play"}));
+  // Recorded once pasted, and the program told so, to write the ring.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"clipboard", "hide", "play", "recorded"}));
   EXPECT_EQ(host.clipboard, text);
   ASSERT_EQ(host.played.size(), 1u);
   EXPECT_EQ(host.played[0], kCtrlV);
   ASSERT_EQ(menus[1].ItemCount(), 1);
   EXPECT_EQ(menus[1].elements[1], "[#" + caption + "#][M:]" + text);
+  EXPECT_EQ(settings.iBast16, 2);
+}
+
+TEST_F(ActionRunnerTest, APasteThatRecordsNothingDoesNotAskForTheRingToBeWritten) {
+  Run("[#a#][M:]hello");
+  host.calls.clear();
+  Run("[#b#][M:]hello");  // already in the history
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"clipboard", "hide", "play"}));
   EXPECT_EQ(settings.iBast16, 2);
 }
 

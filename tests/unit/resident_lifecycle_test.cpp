@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "tests/support/memory_file_system.h"
 
 namespace qpad::resident {
@@ -54,6 +55,7 @@ class FakeSystem final : public ResidentSystem {
   }
   void StartEndTimer() override { calls.push_back("StartEndTimer"); }
   void CloseMainWindow() override { calls.push_back("CloseMainWindow"); }
+  void ScheduleRecentTextsSave() override { calls.push_back("ScheduleRecentTextsSave"); }
 
  private:
   const MemoryFileSystem& files_;
@@ -145,30 +147,147 @@ TEST(ResidentLifecycle, FailedStartsShowTheirMessagesReleaseWhatWasSetUpAndWrite
   }
 }
 
-TEST(ResidentLifecycle, ReloadKeepsTheModeChosenAtRunTimeAndReadsEverythingElseAgain) {
+TEST(ResidentLifecycle, ReloadKeepsWhatQpadOwnsAndReadsEverythingElseAgain) {
   Resident r;
   r.lifecycle.StartUp();
   r.lifecycle.ToggleEnabled();  // off, as the system page would
+  // A phrase pasted since the start, in memory only.
+  r.lifecycle.Menus()[1].elements.push_back("[#p#][M:]pasted");
+  r.lifecycle.Settings().iBast16 = 4;
+  r.lifecycle.Settings().MenuNo = 6;
+  // Behind Qpad's back, as an editor that read the files earlier writes them.
   r.Put("Qpad.ini",
-      "[SBTIMESET]\r\nHook_ON=1\r\nWaitTimeFlg=1\r\niBast16=9\r\n"
+      "[SBTIMESET]\r\nHook_ON=1\r\nWaitTimeFlg=1\r\niBast16=3\r\nMenuNo=2\r\nWaitTime=25\r\n"
       "[MENU_LIST]\r\nMenuItem_Count=1\r\nMenuItem_1=Hist\r\n");
-  r.Put("Hist.csv", "Hist\r\n[#b#][M:]beta\r\n");
+  r.Put("Main.csv", "Main\r\n[#m#][M:]main\r\n");
+  r.Put("Hist.csv", "Hist\r\n[#a#][M:]alpha\r\n");
 
   r.lifecycle.ReloadSettings();
-  EXPECT_FALSE(r.lifecycle.Settings().Hook_ON);
-  EXPECT_FALSE(r.lifecycle.Settings().WaitTimeFlg);
-  EXPECT_EQ(r.lifecycle.Settings().iBast16, 9);
-  EXPECT_EQ(r.lifecycle.Menus()[1].elements, (std::vector<std::string>{"Hist", "[#b#][M:]beta"}));
+  const SettingsRecord& settings = r.lifecycle.Settings();
+  EXPECT_FALSE(settings.Hook_ON);
+  EXPECT_FALSE(settings.WaitTimeFlg);
+  EXPECT_EQ(settings.iBast16, 4);
+  EXPECT_EQ(settings.MenuNo, 6);
+  EXPECT_EQ(r.lifecycle.Menus()[1].elements,
+            (std::vector<std::string>{"Hist", "[#a#][M:]alpha", "[#p#][M:]pasted"}));
+  EXPECT_EQ(r.Get("Hist.csv"), "Hist\r\n[#a#][M:]alpha\r\n[#p#][M:]pasted\r\n");
+  // What Qpad does not own comes from the files.
+  EXPECT_EQ(settings.WaitTime, 25);
+  EXPECT_EQ(r.lifecycle.Menus()[0].elements, (std::vector<std::string>{"Main", "[#m#][M:]main"}));
   EXPECT_EQ(r.system.calls.size(), 3u) << "no message";
+}
+
+// The reload's order: the flags, the ring, its slot, then the reading. A
+// refused write ends the reload there, so that the files' values never
+// replace those that could not be written.
+TEST(ResidentLifecycle, ReloadWritesFlagsRingAndSlotThenReadsAndStopsAtAFailedWrite) {
+  const std::filesystem::path ini = kFolder / "Qpad.ini";
+  const std::filesystem::path hist = kFolder / "Hist.csv";
+  const std::string refused = " に書き込めません\n" + std::string(MemoryFileSystem::kWriteError);
+  struct Case {
+    const char* what;
+    int replacesBeforeFailure;
+    std::vector<std::filesystem::path> written;  // before the reading, or before the failure
+    std::string message;                          // empty: the reload read the files
+  };
+  const Case cases[] = {
+      {"every write succeeds", -1, {ini, ini, hist, ini, ini}, ""},
+      {"the flags refused", 0, {}, "Message:" + platform::PathToUtf8(ini) + refused},
+      {"the second flag refused", 1, {ini}, "Message:" + platform::PathToUtf8(ini) + refused},
+      {"the ring refused", 2, {ini, ini}, "Message:" + platform::PathToUtf8(hist) + "\n" + MemoryFileSystem::kWriteError},
+      {"the slot refused", 3, {ini, ini, hist}, "Message:" + platform::PathToUtf8(ini) + refused},
+      {"MenuNo refused", 4, {ini, ini, hist, ini}, "Message:" + platform::PathToUtf8(ini) + refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Resident r;
+    r.lifecycle.StartUp();
+    r.lifecycle.Settings().WaitTimeFlg = true;
+    r.lifecycle.Menus()[1].elements.push_back("[#p#][M:]pasted");
+    r.lifecycle.Settings().iBast16 = 4;
+    // Another timing in the file: read only when the reload goes on.
+    r.Put("Qpad.ini", r.Get("Qpad.ini") + "[SYSTEM]\r\niUnVis=33\r\n");
+    std::vector<std::filesystem::path> writtenBeforeReading;
+    bool read = false;
+    r.system.duringPump = [&] {
+      read = true;
+      writtenBeforeReading = r.files.replaced;
+    };
+    r.files.replacesBeforeFailure = c.replacesBeforeFailure;
+
+    r.lifecycle.ReloadSettings();
+    if (c.message.empty()) {
+      EXPECT_TRUE(read);
+      EXPECT_EQ(writtenBeforeReading, c.written);
+      EXPECT_EQ(r.lifecycle.Settings().iUnVis, 33);
+      EXPECT_EQ(r.system.calls.size(), 3u) << "no message";
+    } else {
+      EXPECT_FALSE(read) << "a failed write must end the reload";
+      EXPECT_EQ(r.files.replaced, c.written);
+      EXPECT_THAT(r.CallsAfter(3), ElementsAre(c.message));
+      EXPECT_NE(r.lifecycle.Settings().iUnVis, 33);
+    }
+    // What Qpad owns is in memory whatever happened.
+    EXPECT_TRUE(r.lifecycle.Settings().WaitTimeFlg);
+    EXPECT_EQ(r.lifecycle.Menus()[1].elements.back(), "[#p#][M:]pasted");
+    EXPECT_EQ(r.lifecycle.Settings().iBast16, 4);
+  }
+}
+
+TEST(ResidentLifecycle, ARecordedPhraseReachesItsFileSoonAndAFailureIsShownOnce) {
+  Resident r;
+  r.lifecycle.StartUp();
+  r.lifecycle.Menus()[1].elements.push_back("[#p#][M:]pasted");
+  r.lifecycle.Settings().iBast16 = 3;
+  r.lifecycle.RecentTextRecorded();
+  EXPECT_THAT(r.CallsAfter(3), ElementsAre("ScheduleRecentTextsSave"));
+  EXPECT_EQ(r.files.replaceCount, 0) << "written when the timer asks, not inside the paste";
+
+  r.lifecycle.SaveRecentTexts();
+  EXPECT_EQ(r.Get("Hist.csv"), "Hist\r\n[#a#][M:]alpha\r\n[#p#][M:]pasted\r\n");
+  EXPECT_NE(r.Get("Qpad.ini").find("iBast16=3\r\n"), std::string::npos);
+  EXPECT_EQ(r.system.calls.size(), 4u) << "no message";
+
+  // A disk that refuses: told once, not at every phrase, until it works again.
+  r.files.replacesBeforeFailure = r.files.replaceCount;
+  r.lifecycle.SaveRecentTexts();
+  r.lifecycle.SaveRecentTexts();
+  const std::string hist = platform::PathToUtf8(kFolder / "Hist.csv");
+  EXPECT_THAT(r.CallsAfter(4), ElementsAre("Message:" + hist + "\n" + MemoryFileSystem::kWriteError));
+  r.files.replacesBeforeFailure = -1;
+  r.lifecycle.SaveRecentTexts();
+  r.files.replacesBeforeFailure = r.files.replaceCount;
+  r.lifecycle.SaveRecentTexts();
+  EXPECT_EQ(r.CallsAfter(4).size(), 2u) << "a new failure after a success is told again";
+}
+
+TEST(ResidentLifecycle, TheRingWaitsForALoadToEndAndIsNotWrittenBeforeAStartOrAfterTheEnd) {
+  Resident r;
+  r.lifecycle.RecentTextRecorded();
+  r.lifecycle.SaveRecentTexts();
+  EXPECT_TRUE(r.system.calls.empty());
+
+  r.lifecycle.StartUp();
+  r.system.duringPump = [&] { r.lifecycle.SaveRecentTexts(); };
+  const int writtenBefore = static_cast<int>(r.files.replaced.size());
+  r.lifecycle.ReloadSettings();
+  EXPECT_THAT(r.CallsAfter(3), ElementsAre("ScheduleRecentTextsSave"));
+  EXPECT_EQ(static_cast<int>(r.files.replaced.size()), writtenBefore + 5) << "only the reload's own writes";
+
+  r.lifecycle.ShutDown(/*quiet=*/true);
+  const int writtenAtEnd = r.files.replaceCount;
+  r.lifecycle.SaveRecentTexts();
+  EXPECT_EQ(r.files.replaceCount, writtenAtEnd);
 }
 
 TEST(ResidentLifecycle, ReloadFailuresAreReportedAndTheProgramGoesOn) {
   Resident r;
   r.lifecycle.StartUp();
-  r.files.files.erase(kFolder / "Hist.csv");
+  r.files.files.erase(kFolder / "Main.csv");
   r.lifecycle.ReloadSettings();
-  EXPECT_THAT(r.CallsAfter(3), ElementsAre("Message:データ（Hist.csv）がありません"));
+  EXPECT_THAT(r.CallsAfter(3), ElementsAre("Message:データ（Main.csv）がありません"));
 
+  r.Put("Main.csv", "Main\r\n");
   r.Put("Qpad.ini", r.Get("Qpad.ini") + "[SYSTEM]\r\niUnVis=wide\r\n");
   r.Put("Hist.csv", "Hist\r\n[#c#][M:]gamma\r\n");
   r.lifecycle.ReloadSettings();
@@ -183,13 +302,13 @@ TEST(ResidentLifecycle, ReloadAskedForDuringALoadRunsRightAfterIt) {
   r.lifecycle.StartUp();
   r.system.duringPump = [&] {
     EXPECT_TRUE(r.lifecycle.IsLoading());
-    r.Put("Hist.csv", "Hist\r\n[#late#][M:]written during the load\r\n");
+    r.Put("Main.csv", "Main\r\n[#late#][M:]written during the load\r\n");
     r.lifecycle.ReloadSettings();
     EXPECT_TRUE(r.lifecycle.IsLoading()) << "the nested request must not load at once";
   };
   r.lifecycle.ReloadSettings();
   EXPECT_FALSE(r.lifecycle.IsLoading());
-  EXPECT_EQ(r.lifecycle.Menus()[1].elements.at(1), "[#late#][M:]written during the load");
+  EXPECT_EQ(r.lifecycle.Menus()[0].elements.at(1), "[#late#][M:]written during the load");
 }
 
 TEST(ResidentLifecycle, WhileLoadingTheTableInUseStaysWholeAndAClosingWaits) {

@@ -50,8 +50,9 @@ class SettingsFileTest : public ::testing::Test {
     File() = bytes;
     return LoadSettings(data, settings, names, table);
   }
-  std::string WriteRefused() const {
-    return platform::PathToUtf8(data.SettingsPath()) + " に書き込めません";
+  // The file, then the reason the file system gave.
+  std::string WriteRefused(const std::string& reason = MemoryFileSystem::kWriteError) const {
+    return platform::PathToUtf8(data.SettingsPath()) + " に書き込めません\n" + reason;
   }
 };
 
@@ -89,6 +90,17 @@ TEST_F(SettingsFileTest, RecentSlotIsAtLeastOne) {
     Load(std::string("[SBTIMESET]\r\n") + c.line + "\r\n");
     EXPECT_EQ(settings.iBast16, c.slot) << c.line;
   }
+}
+
+TEST_F(SettingsFileTest, RecentSlotIsAtLeastOneAlsoWhenALaterKeyStopsTheLoad) {
+  // MenuNo comes after iBast16 and does not convert.
+  LoadSettingsResult result = Load("[SBTIMESET]\r\niBast16=0\r\nMenuNo=two\r\n");
+  EXPECT_FALSE(result.conversionError.empty());
+  EXPECT_EQ(settings.iBast16, 1);
+  // A key before it that stops the load leaves the slot as it was, at least 1.
+  settings.iBast16 = -4;
+  Load("[SBTIMESET]\r\nWaitTime=ten\r\niBast16=5\r\n");
+  EXPECT_EQ(settings.iBast16, 1);
 }
 
 TEST_F(SettingsFileTest, NumbersAreDecimalIntegers) {
@@ -216,6 +228,10 @@ TEST_F(SettingsFileTest, ResidentWritesItsValuesInOrder) {
   files.files.clear();
   ASSERT_TRUE(SaveModeFlags(data, resident).ok());
   EXPECT_EQ(File(), "[SBTIMESET]\r\nWaitTimeFlg=1\r\nHook_ON=1\r\n");
+
+  files.files.clear();
+  ASSERT_TRUE(SaveRecentSlot(data, resident).ok());
+  EXPECT_EQ(File(), "[SBTIMESET]\r\niBast16=7\r\nMenuNo=3\r\n");
 }
 
 // The reload after the editor closes: the resident program's enable state
@@ -248,7 +264,7 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheKeysWrittenBefore) {
   // A file that cannot be read is not written over.
   files.replacesBeforeFailure = -1;
   files.unreadable.insert(data.SettingsPath());
-  EXPECT_EQ(SaveModeFlags(data, editor).message, WriteRefused());
+  EXPECT_EQ(SaveModeFlags(data, editor).message, WriteRefused(MemoryFileSystem::kReadError));
   EXPECT_EQ(files.replaceCount, 2);
 }
 
@@ -264,7 +280,9 @@ TEST(SettingsFileOnDisk, ReadOnlyFileIsRefusedAndKept) {
   SettingsRecord resident;
   resident.Hook_ON = true;
   Status status = SaveModeFlags(data, resident);
-  EXPECT_EQ(status.message, platform::PathToUtf8(data.SettingsPath()) + " に書き込めません");
+  const std::string refused = platform::PathToUtf8(data.SettingsPath()) + " に書き込めません\n";
+  EXPECT_EQ(status.message.substr(0, refused.size()), refused);
+  EXPECT_GT(status.message.size(), refused.size()) << "the system's reason follows";
 
   std::ifstream in(data.SettingsPath(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);

@@ -38,5 +38,7 @@ HWND FindMessageBox(DWORD processId);
 std::string MessageBoxText(HWND box);
 // Presses the box's OK button.
 void PressOk(HWND box);
+// Presses the button `id` of a box with more than one (IDYES, IDNO).
+void PressButton(HWND box, int id);
 
 }  // namespace qpad::e2e
