@@ -37,6 +37,9 @@ constexpr const char* kNoQuote = "すみません。現バージョンで「\"�
 // "[#" followed by a name that starts with "]" reads as "[#]": the name
 // would be lost and the record taken for a continuation of the one before.
 constexpr const char* kNoLeadingBracket = "名称の先頭に「 ] 」は使えません";
+// A kind tag is looked for anywhere in a record, so one inside the name
+// would decide the kind and turn the rest of the record into its body.
+constexpr const char* kKindTags[] = {"[M:]", "[K:]", "[F:]", "[W:]", "[I:]"};
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -98,6 +101,17 @@ void ChooseWindowOperation(ItemForm& form, int tag) {
   }
 }
 
+std::string NameRefusal(const std::string& name) {
+  if (name.empty()) return kEnterName;
+  if (Contains(name, "[#")) return kReservedOpen;
+  if (Contains(name, "#]")) return kReservedClose;
+  if (Contains(name, "\"")) return kNoQuote;
+  for (const char* tag : kKindTags)
+    if (Contains(name, tag)) return std::string("予約語、「 ") + tag + " 」は使えません";
+  if (name.front() == ']') return kNoLeadingBracket;
+  return {};
+}
+
 RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
   const ItemKind kind = form.kind;
   if (kind == ItemKind::ShortcutKey && form.keys.Display().empty()) return {kEnterKey, {}};
@@ -109,11 +123,7 @@ RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
     if (form.memo.empty()) return {kEnterName, {}};
     form.name = memoRows.FirstRow();
   }
-  if (form.name.empty()) return {kEnterName, {}};
-  if (Contains(form.name, "[#")) return {kReservedOpen, {}};
-  if (Contains(form.name, "#]")) return {kReservedClose, {}};
-  if (Contains(form.name, "\"")) return {kNoQuote, {}};
-  if (form.name.front() == ']') return {kNoLeadingBracket, {}};
+  if (std::string refusal = NameRefusal(form.name); !refusal.empty()) return {refusal, {}};
 
   const std::string operation = std::to_string(form.operation);
   FieldToStore bodyField{"", nullptr};

@@ -72,6 +72,13 @@ struct RegisterResult {
   bool ok() const { return refusal.empty(); }
 };
 
+// Why `name` (UTF-8) cannot be an item's name, as the message that says so;
+// empty when it can. Refused: an empty name, the record's own brackets
+// "[#" and "#]", the double quote, the five kind tags ("[M:]", "[K:]",
+// "[F:]", "[W:]", "[I:]", which would decide the kind wherever they stand)
+// and a leading "]".
+std::string NameRefusal(const std::string& name);
+
 // The checks of "登録" in order; the first that fails gives its message.
 // An empty name takes the memo's first row on the way (the form's name
 // changes even when a later check refuses). Then every text must have a
