@@ -22,6 +22,9 @@ class Win32ActionHost final : public ActionHost {
   void ShowWindow(platform::WindowHandle window, int32_t showCommand) override;
   void RequestClose(platform::WindowHandle window, int32_t timeoutMs) override;
   std::optional<platform::Rect> WindowRect(platform::WindowHandle window) override;
+  WindowShowState ShowStateOf(platform::WindowHandle window) override;
+  platform::WindowHandle RootWindowAt(platform::Point at) override;
+  std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) override;
   int32_t ScanCode(int32_t virtualKey) override;
 
  private:
