@@ -211,6 +211,7 @@ void TFrm_MSup::PanelMouseUp(MouseKey key, Point inPanel) {
   // that this reports is no loss.
   ::KillTimer(Handle(), kPointerTrackTimerId);
   ::ReleaseCapture();
+  if (release.kind == PointerRelease::Kind::MoveEnded) logic_.MoveEnded();
   if (release.kind != PointerRelease::Kind::Button) return;
   RedrawButtons();
   buttons_.ButtonUp(release.button.button, release.button.local, release.button.inside);
@@ -269,6 +270,12 @@ void TFrm_MSup::PanelCaptureChanged(HWND newCapture) {
   // answers by releasing its capture), the gesture goes on: the release is
   // seen without the capture too. Taken by another window, it is cut off.
   if (newCapture == nullptr || newCapture == Handle()) return;
+  const bool moving = pointer_.Busy() && !pointer_.HeldButton();
+  if (moving) {
+    pointer_.CaptureEnded();
+    logic_.MoveEnded();
+    return;
+  }
   if (pointer_.CaptureEnded()) {
     RedrawButtons();
     buttons_.CaptureLost();

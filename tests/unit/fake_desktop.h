@@ -60,8 +60,9 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   // comes to them, so the release runs inside the press's own pumps.
   void QuickTap(Point p);
   // Drags the panel by its handle over `delta`: the press on the handle (its
-  // hit test with the button down), the system's move, the release.
-  void DragPanelBy(Point delta);
+  // hit test with the button down), the move, `heldMs` of time with the
+  // button still down, the release, which ends the move for the window.
+  void DragPanelBy(Point delta, int64_t heldMs = 0);
 
   // --- Time ----------------------------------------------------------------
   // The message loop while idle for `ms`: every message and tick on the way.
