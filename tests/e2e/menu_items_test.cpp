@@ -152,6 +152,48 @@ TEST_F(MenuItems, GrabbingTheTitleBarLeavesTheButtonDownUntilTheUserReleasesIt) 
       << "the window is at " << WindowRect(window).left << ", was at " << before.left;
 }
 
+TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
+  // A small target: the menu, opened from its edit box, lies over its
+  // lower-right corner, where operation 7 presses.
+  StartOverTarget({RECT{100, 80, 300, 300}});
+  const HWND window = Target().Window();
+  const RECT before = WindowRect(window);
+  const POINT corner = {before.right - 2, before.bottom - 2};
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(WindowCovers(menu, corner)) << "the menu does not cover the corner; the test shows nothing";
+  Screenshot("menu-over-the-corner");
+  TapChild(menu, RowId(6));
+  POINT grabbed{};
+  struct ReleaseAtEnd {
+    PointerDriver& pointer;
+    POINT& at;
+    ~ReleaseAtEnd() {
+      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
+    }
+  } releaseAtEnd{pointer, grabbed};
+
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
+  ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
+  ASSERT_TRUE(WaitUntil([&] {
+    ::GetCursorPos(&grabbed);
+    return grabbed.x == corner.x && grabbed.y == corner.y;
+  })) << "the button went down at " << grabbed.x << "," << grabbed.y;
+  EXPECT_EQ(::GetAncestor(::WindowFromPoint(grabbed), GA_ROOT), window) << "the corner is not the target's";
+
+  // The user drags the corner out and lets go: the target grows.
+  grabbed = {grabbed.x + 60, grabbed.y + 40};
+  pointer.Move(grabbed);
+  pointer.Release(grabbed);
+  EXPECT_TRUE(WaitUntil([&] {
+    const RECT now = WindowRect(window);
+    return std::abs(now.right - (before.right + 60)) <= 4 && std::abs(now.bottom - (before.bottom + 40)) <= 4;
+  })) << "the target is " << WindowRect(window).right << "," << WindowRect(window).bottom << ", was "
+      << before.right << "," << before.bottom;
+  EXPECT_EQ(WindowRect(window).left, before.left);
+  EXPECT_EQ(WindowRect(window).top, before.top);
+}
+
 TEST_F(MenuItems, AWebAddressRowAsksTheShellToOpenIt) {
   // The shell opens whatever the address names; a program file it starts,
   // so the recorder tells what the shell was asked to open and how.
