@@ -5,7 +5,9 @@
 
 #include "platform/text_codec.h"
 #include "platform/win32/clipboard.h"
+#include "platform/win32/integrity_level.h"
 #include "platform/win32/program_start.h"
+#include "resident/input_integrity.h"
 
 namespace qpad::resident {
 namespace {
@@ -18,6 +20,8 @@ static_assert(kVkSpace == VK_SPACE);
 static_assert(kSwShowNormal == SW_SHOWNORMAL && kSwShowMaximized == SW_SHOWMAXIMIZED && kSwMinimize == SW_MINIMIZE);
 static_assert(kHtCaption == HTCAPTION && kHtTop == HTTOP && kHtTopLeft == HTTOPLEFT && kHtTopRight == HTTOPRIGHT);
 static_assert(kHtBottomLeft == HTBOTTOMLEFT && kHtBottomRight == HTBOTTOMRIGHT);
+static_assert(kIntegrityLow == SECURITY_MANDATORY_LOW_RID && kIntegrityMedium == SECURITY_MANDATORY_MEDIUM_RID);
+static_assert(kIntegrityHigh == SECURITY_MANDATORY_HIGH_RID && kIntegritySystem == SECURITY_MANDATORY_SYSTEM_RID);
 
 }  // namespace
 
@@ -79,6 +83,12 @@ std::optional<int32_t> Win32ActionHost::HitTest(platform::WindowHandle window, p
 
 int32_t Win32ActionHost::ScanCode(int32_t virtualKey) {
   return static_cast<int32_t>(::MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC));
+}
+
+std::optional<int32_t> Win32ActionHost::OwnIntegrityLevel() { return platform::win32::OwnIntegrityLevel(); }
+
+std::optional<int32_t> Win32ActionHost::IntegrityLevelOf(platform::WindowHandle window) {
+  return platform::win32::IntegrityLevelOfWindow(ToHwnd(window));
 }
 
 }  // namespace qpad::resident

@@ -26,6 +26,8 @@ class Win32ActionHost final : public ActionHost {
   platform::WindowHandle RootWindowAt(platform::Point at) override;
   std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) override;
   int32_t ScanCode(int32_t virtualKey) override;
+  std::optional<int32_t> OwnIntegrityLevel() override;
+  std::optional<int32_t> IntegrityLevelOf(platform::WindowHandle window) override;
 
  private:
   const platform::win32::Window& menuWindow_;

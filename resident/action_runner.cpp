@@ -1,6 +1,7 @@
 #include "resident/action_runner.h"
 
 #include "platform/text_codec.h"
+#include "resident/input_integrity.h"
 #include "resident/recent_texts.h"
 #include "shared/decimal_text.h"
 #include "shared/item_record.h"
@@ -65,6 +66,19 @@ const std::string_view kGrabNoFrameMessage =
     "つかむ位置にウィンドウのタイトルバーや枠がないため、ウィンドウをつかみませんでした。";
 const std::string_view kGrabNoAnswerMessage = "ウィンドウが応答しないため、つかみませんでした。";
 
+bool SendsToActionWindow(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::FixedText:
+    case ItemKind::ShortcutKey:
+    case ItemKind::WindowOperation:
+      return true;
+    case ItemKind::ProgramLaunch:
+    case ItemKind::WebPage:
+      return false;
+  }
+  return false;
+}
+
 bool IsExtendedKey(int32_t virtualKey) {
   const int32_t key = virtualKey & 0xFF;
   for (const KeyRange& range : kExtendedKeys)
@@ -118,6 +132,9 @@ ActionOutcome ActionRunner::RunItem(std::string_view record, std::string_view ca
                                     platform::WindowHandle actionWindow) {
   std::optional<ParsedItem> item = ParseItemForRun(record);
   if (!item) return {};
+  if (SendsToActionWindow(item->kind) &&
+      InputDroppedByIntegrity(host_.OwnIntegrityLevel(), host_.IntegrityLevelOf(actionWindow)))
+    return {std::string(kElevatedTargetMessage)};
   switch (item->kind) {
     case ItemKind::FixedText:
       return PasteText(item->body, caption, actionWindow);

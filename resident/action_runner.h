@@ -16,6 +16,7 @@
 
 #include "platform/input_steps.h"
 #include "platform/types.h"
+#include "shared/item_record.h"
 #include "shared/menu_table.h"
 #include "shared/settings_record.h"
 
@@ -106,7 +107,16 @@ class ActionHost {
   // The scan code that the keyboard layout gives to a virtual key
   // (MapVirtualKeyA with map type 0).
   virtual int32_t ScanCode(int32_t virtualKey) = 0;
+
+  // The integrity levels of this program and of the process that owns
+  // `window` (see input_integrity.h); nothing when unknown.
+  virtual std::optional<int32_t> OwnIntegrityLevel() = 0;
+  virtual std::optional<int32_t> IntegrityLevelOf(platform::WindowHandle window) = 0;
 };
+
+// The kinds whose action sends input or messages to the action window (a
+// text, keys, a window operation); a program start and an address do not.
+bool SendsToActionWindow(ItemKind kind);
 
 // The end of an action. With an error message the window shows it in an
 // error box; the menu then stays open unless the action had hidden it
@@ -153,7 +163,10 @@ class ActionRunner {
   // The record of the tapped row and the row's text (its DisplayName). The
   // first of the tags "[F:]", "[K:]", "[I:]", "[W:]", "[M:]" found anywhere
   // decides the kind; the body is what follows that tag's first occurrence.
-  // A record without any tag does nothing and the menu closes.
+  // A record without any tag does nothing and the menu closes. When the
+  // action window belongs to a process that the system keeps this
+  // program's input from (run as administrator), nothing is sent, put on
+  // the clipboard or recorded, and the outcome says why.
   ActionOutcome RunItem(std::string_view record, std::string_view caption,
                         platform::WindowHandle actionWindow);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "resident/input_integrity.h"
 
 namespace qpad {
 namespace {
@@ -63,6 +64,11 @@ class FakeHost : public ActionHost, public InputPlayer {
     auto found = kScanCodes.find(virtualKey);
     return found == kScanCodes.end() ? 0 : found->second;
   }
+  std::optional<int32_t> OwnIntegrityLevel() override { return ownLevel; }
+  std::optional<int32_t> IntegrityLevelOf(WindowHandle window) override {
+    EXPECT_EQ(window, kTarget);
+    return targetLevel;
+  }
   void Play(const InputSequence& steps, WindowHandle front) override {
     calls.push_back("play" + Target(front));
     played.push_back(steps);
@@ -93,6 +99,8 @@ class FakeHost : public ActionHost, public InputPlayer {
   std::string clipboard;
   std::optional<Rect> rect = Rect{100, 200, 500, 600};
   WindowShowState showState = WindowShowState::Normal;
+  std::optional<int32_t> ownLevel = 0x2000;  // medium
+  std::optional<int32_t> targetLevel = 0x2000;
   std::function<WindowHandle(Point)> rootAt = [](Point) { return kTarget; };
   std::function<std::optional<int32_t>(Point)> hitAt = Windows10Frame;
   std::vector<std::string> calls;
@@ -406,6 +414,62 @@ TEST_F(ActionRunnerTest, GrabsThatWouldMissTheTargetPressNothingAndSaySo) {
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "hide"), c.menuHidden ? 1 : 0);
     // A title bar is looked for a bounded way down.
     EXPECT_LE(std::count(host.calls.begin(), host.calls.end(), "hit"), kCaptionSearchRows + 1);
+  }
+}
+
+// A window of a process run as administrator takes none of this program's
+// input: the kinds that address it send nothing and say so.
+TEST_F(ActionRunnerTest, AnElevatedActionWindowGetsNothingAndTheUserIsTold) {
+  struct Case {
+    const char* record;
+    bool addressesTheWindow;
+  };
+  const Case kinds[] = {
+      {"[#a#][M:]hello", true},
+      {"[#k#][K:]Key=65: Ctrl ", true},
+      {"[#w#][W:]1", true},
+      {"[#w#][W:]4", true},
+      {"[#w#][W:]7", true},
+      {"[#w#][W:]0", true},
+      {"[#p#][F:]notepad.exe", false},
+      {"[#i#][I:]http://example.test/", false},
+  };
+  struct Levels {
+    const char* what;
+    std::optional<int32_t> own, target;
+    bool dropped;
+  };
+  const Levels levels[] = {
+      {"medium to high", 0x2000, 0x3000, true},
+      {"medium to system", 0x2000, 0x4000, true},
+      {"low to medium", 0x1000, 0x2000, true},
+      {"high to high", 0x3000, 0x3000, false},
+      {"high to medium", 0x3000, 0x2000, false},
+      {"target unknown", 0x2000, std::nullopt, false},
+      {"own unknown", std::nullopt, 0x3000, false},
+  };
+  for (const Levels& l : levels) {
+    for (const Case& c : kinds) {
+      SCOPED_TRACE(std::string(l.what) + ": " + c.record);
+      EXPECT_EQ(InputDroppedByIntegrity(l.own, l.target), l.dropped);
+      host.calls.clear();
+      host.played.clear();
+      host.clipboard.clear();
+      host.ownLevel = l.own;
+      host.targetLevel = l.target;
+      const int32_t slot = settings.iBast16;
+      ActionOutcome outcome = Run(c.record);
+      if (l.dropped && c.addressesTheWindow) {
+        EXPECT_EQ(outcome.errorMessage, kElevatedTargetMessage);
+        EXPECT_FALSE(outcome.ClosesMenu());
+        EXPECT_TRUE(host.calls.empty()) << "something was done";
+        EXPECT_EQ(host.clipboard, "");
+        EXPECT_EQ(settings.iBast16, slot) << "the phrase was recorded";
+      } else {
+        EXPECT_EQ(outcome.errorMessage, "");
+        EXPECT_FALSE(host.calls.empty()) << "nothing was done";
+      }
+    }
   }
 }
 

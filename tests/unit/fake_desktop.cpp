@@ -162,6 +162,12 @@ void FakeDesktop::ShowMenuModal(const PanelMenuRequest& request) {
   Drain();
 }
 
+void FakeDesktop::ShowRefusal(std::string_view utf8Text) {
+  refusals.emplace_back(utf8Text);
+  if (whileRefusalShown) whileRefusalShown();
+  Drain();
+}
+
 void FakeDesktop::Play(const platform::InputSequence& sequence, WindowHandle) {
   for (const platform::InputStep& step : sequence) {
     steps.push_back(step);
