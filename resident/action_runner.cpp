@@ -59,7 +59,7 @@ const std::string_view kClipboardBusyMessage =
 const std::string_view kGrabMinimisedMessage = "最小化されているウィンドウはつかめません。";
 const std::string_view kGrabMaximisedMessage =
     "最大化されているウィンドウはつかめません。\r\n"
-    "「Windowの大きさを元に戻す」で元の大きさに戻してからお使いください。";
+    "「Windowの大きさを元に戻す」で戻してからお使いください。";
 const std::string_view kGrabCoveredMessage =
     "つかむ位置が他のウィンドウに隠れているため、ウィンドウをつかみませんでした。";
 const std::string_view kGrabNoFrameMessage =

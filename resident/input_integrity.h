@@ -28,6 +28,6 @@ inline bool InputDroppedByIntegrity(std::optional<int32_t> own, std::optional<in
 // Shown instead of sending anything there (UTF-8).
 inline constexpr std::string_view kElevatedTargetMessage =
     "管理者として実行中のウィンドウには入力できません。\r\n"
-    "そのプログラムを管理者としてではなく実行するか、Quillpadも管理者として実行してください。";
+    "そのプログラムを通常の権限で起動してください。";
 
 }  // namespace qpad

@@ -194,6 +194,29 @@ TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
   EXPECT_EQ(WindowRect(window).top, before.top);
 }
 
+TEST_F(MenuItems, AMaximisedWindowIsNotGrabbedAndQpadSaysWhy) {
+  StartOverTarget({RECT{100, 80, 700, 500}});
+  const HWND window = Target().Window();
+  ::ShowWindow(window, SW_MAXIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) != FALSE; }));
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  TapChild(menu, RowId(6));  // the lower-right corner: on the taskbar's corner
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(Qpad().Id())) != nullptr; }));
+  EXPECT_EQ(MessageBoxText(box),
+            "最大化されているウィンドウはつかめません。\r\n"
+            "「Windowの大きさを元に戻す」で戻してからお使いください。");
+  EXPECT_FALSE(::GetAsyncKeyState(VK_LBUTTON) < 0) << "a button went down";
+  Screenshot("maximised-refused");
+  PressOk(box);
+  // Refused before anything was done, the menu stays for another choice.
+  EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu); }, std::chrono::milliseconds(500)));
+  EXPECT_TRUE(::IsZoomed(window));
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
+}
+
 TEST_F(MenuItems, AWebAddressRowAsksTheShellToOpenIt) {
   // The shell opens whatever the address names; a program file it starts,
   // so the recorder tells what the shell was asked to open and how.
