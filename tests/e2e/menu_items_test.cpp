@@ -21,6 +21,16 @@ class MenuItems : public PanelE2eTest {
     UseDataSet(kItemsDataSet);
   }
   static std::string FirstRowOf(HWND menu) { return MenuRows(menu)[0]; }
+
+  // After a grab the left button stays down; however the test ends, it
+  // comes up again at `at`.
+  struct ReleaseAtEnd {
+    PointerDriver& pointer;
+    POINT& at;
+    ~ReleaseAtEnd() {
+      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
+    }
+  };
 };
 
 TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
@@ -124,15 +134,8 @@ TEST_F(MenuItems, GrabbingTheTitleBarLeavesTheButtonDownUntilTheUserReleasesIt) 
   HWND menu = OpenMenuOn(kWindowOpsButton);
   ASSERT_NE(menu, nullptr);
   TapChild(menu, RowId(4));
-  // However the test ends, the button comes up again.
   POINT grabbed{};
-  struct ReleaseAtEnd {
-    PointerDriver& pointer;
-    POINT& at;
-    ~ReleaseAtEnd() {
-      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
-    }
-  } releaseAtEnd{pointer, grabbed};
+  ReleaseAtEnd releaseAtEnd{pointer, grabbed};
 
   ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
   ::GetCursorPos(&grabbed);
@@ -165,13 +168,7 @@ TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
   Screenshot("menu-over-the-corner");
   TapChild(menu, RowId(6));
   POINT grabbed{};
-  struct ReleaseAtEnd {
-    PointerDriver& pointer;
-    POINT& at;
-    ~ReleaseAtEnd() {
-      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
-    }
-  } releaseAtEnd{pointer, grabbed};
+  ReleaseAtEnd releaseAtEnd{pointer, grabbed};
 
   EXPECT_TRUE(WaitUntilMenuClosed(menu));
   ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
