@@ -2,6 +2,7 @@
 // the panel, then a row that pastes a phrase, types a shortcut, starts a
 // program, operates the window or opens an address in it. The data set
 // 'items' holds one menu of each kind and opens on the phrases.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -47,6 +48,10 @@ TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
       << "the edit box holds: " << EditText();
   EXPECT_EQ(ClipboardText(), kTwoLinePhrase);
   EXPECT_FALSE(PanelVisible());
+  // Ctrl+V came with the keys' scan codes.
+  const std::vector<TargetEvent> downs = Target().EventsOf("edit", "keydown");
+  EXPECT_NE(std::find(downs.begin(), downs.end(), TargetEvent{"edit", "keydown", VK_CONTROL, 29}), downs.end());
+  EXPECT_NE(std::find(downs.begin(), downs.end(), TargetEvent{"edit", "keydown", 'V', 47}), downs.end());
 
   // The next showing lists it in the history under the row's name.
   ASSERT_NE(OpenMenuOn(kHistoryButton), nullptr);
@@ -70,9 +75,11 @@ TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
   std::vector<std::string> strokes;
   for (const TargetEvent& e : keys)
     if (e.control == "edit" && (e.event == "keydown" || e.event == "keyup"))
-      strokes.push_back(e.event + " " + std::to_string(e.a));
-  const std::vector<std::string> expected = {"keydown 17", "keydown 65", "keyup 65",
-                                             "keydown 67", "keyup 67",   "keyup 17"};
+      strokes.push_back(e.event + " " + std::to_string(e.a) + " " + std::to_string(e.b));
+  // Each key with its scan code (the US and Japanese layouts agree on
+  // these), up as well as down, as programs that read scan codes need.
+  const std::vector<std::string> expected = {"keydown 17 29", "keydown 65 30", "keyup 65 30",
+                                             "keydown 67 46", "keyup 67 46",   "keyup 17 29"};
   EXPECT_EQ(strokes, expected) << "Ctrl held over A, then C, released last";
 
   const std::string selected = SelectedEditText();
