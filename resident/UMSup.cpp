@@ -271,15 +271,11 @@ void TFrm_MSup::PanelCaptureChanged(HWND newCapture) {
   // seen without the capture too. Taken by another window, it is cut off.
   if (newCapture == nullptr || newCapture == Handle()) return;
   const bool moving = pointer_.Busy() && !pointer_.HeldButton();
-  if (moving) {
-    pointer_.CaptureEnded();
-    logic_.MoveEnded();
-    return;
-  }
   if (pointer_.CaptureEnded()) {
     RedrawButtons();
     buttons_.CaptureLost();
   }
+  if (moving) logic_.MoveEnded();  // put down where it is
 }
 
 void TFrm_MSup::RedrawButtons() {
