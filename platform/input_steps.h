@@ -17,7 +17,7 @@ enum class StepKind {
   SetCursor,  // put the cursor at (a, b)
   Mouse,      // one mouse event with flags `a` (MOUSEEVENTF_*), no movement
   KeyDown,    // key `a` (8-bit virtual-key code) down with scan code `b`
-  KeyUp,      // key `a` up, scan code 0
+  KeyUp,      // key `a` up with scan code `b`
   Front,      // ask the system to bring the action's window to the front
 };
 
@@ -25,8 +25,9 @@ struct InputStep {
   StepKind kind = StepKind::Pump;
   int32_t a = 0;
   int32_t b = 0;
+  bool extended = false;  // keys: the scan code has the E0 prefix (KEYEVENTF_EXTENDEDKEY)
   friend bool operator==(const InputStep& x, const InputStep& y) {
-    return x.kind == y.kind && x.a == y.a && x.b == y.b;
+    return x.kind == y.kind && x.a == y.a && x.b == y.b && x.extended == y.extended;
   }
 };
 
@@ -42,14 +43,19 @@ inline InputStep Pump() { return {StepKind::Pump, 0, 0}; }
 inline InputStep Wait(int32_t ms) { return {StepKind::Wait, ms, 0}; }
 inline InputStep SetCursor(Point p) { return {StepKind::SetCursor, p.x, p.y}; }
 inline InputStep MouseEvent(int32_t flags) { return {StepKind::Mouse, flags, 0}; }
-inline InputStep KeyDown(int32_t vk, int32_t scan) { return {StepKind::KeyDown, vk & 0xFF, scan}; }
-inline InputStep KeyUp(int32_t vk) { return {StepKind::KeyUp, vk & 0xFF, 0}; }
+inline InputStep KeyDown(int32_t vk, int32_t scan, bool extended = false) {
+  return {StepKind::KeyDown, vk & 0xFF, scan, extended};
+}
+inline InputStep KeyUp(int32_t vk, int32_t scan = 0, bool extended = false) {
+  return {StepKind::KeyUp, vk & 0xFF, scan, extended};
+}
 inline InputStep Front() { return {StepKind::Front, 0, 0}; }
 
-// Readable failures in tests: "KeyDown(17,29)".
+// Readable failures in tests: "KeyDown(17,29)", "KeyUp(37,75,E0)".
 inline std::ostream& operator<<(std::ostream& out, const InputStep& step) {
   static const char* const kNames[] = {"Pump", "Wait", "SetCursor", "Mouse", "KeyDown", "KeyUp", "Front"};
-  return out << kNames[static_cast<int>(step.kind)] << '(' << step.a << ',' << step.b << ')';
+  out << kNames[static_cast<int>(step.kind)] << '(' << step.a << ',' << step.b;
+  return out << (step.extended ? ",E0)" : ")");
 }
 
 // Plays a sequence; `front` is the window that Front steps bring forward.

@@ -238,6 +238,7 @@ void TFrm_MSup::PanelMouseUp(MouseKey key, Point inPanel) {
   // that this reports is no loss.
   ::KillTimer(Handle(), kPointerTrackTimerId);
   ::ReleaseCapture();
+  if (release.kind == PointerRelease::Kind::MoveEnded) logic_.MoveEnded();
   if (release.kind != PointerRelease::Kind::Button) return;
   RedrawButtons();
   buttons_.ButtonUp(release.button.button, release.button.local, release.button.inside);
@@ -296,10 +297,12 @@ void TFrm_MSup::PanelCaptureChanged(HWND newCapture) {
   // answers by releasing its capture), the gesture goes on: the release is
   // seen without the capture too. Taken by another window, it is cut off.
   if (newCapture == nullptr || newCapture == Handle()) return;
+  const bool moving = pointer_.Busy() && !pointer_.HeldButton();
   if (pointer_.CaptureEnded()) {
     RedrawButtons();
     buttons_.CaptureLost();
   }
+  if (moving) logic_.MoveEnded();  // put down where it is
 }
 
 void TFrm_MSup::RedrawButtons() {

@@ -292,11 +292,8 @@ void TFrm_PopMenu::RunItem(const RowTap& tap) {
     Busy busy(actionRunning_);
     outcome = runner_.RunItem(tap.record, tap.caption, page_.Request().ActionWindow);
   }
-  if (!outcome.ClosesMenu()) {
-    platform::win32::ShowError(kApplicationTitle, outcome.errorMessage);
-    return;  // the menu stays open
-  }
-  CloseMenu();
+  if (!outcome.errorMessage.empty()) platform::win32::ShowError(kApplicationTitle, outcome.errorMessage);
+  if (outcome.ClosesMenu()) CloseMenu();  // otherwise the menu stays open
 }
 
 void TFrm_PopMenu::MakeTopmost() {

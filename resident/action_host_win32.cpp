@@ -5,12 +5,23 @@
 
 #include "platform/text_codec.h"
 #include "platform/win32/clipboard.h"
+#include "platform/win32/integrity_level.h"
 #include "platform/win32/program_start.h"
+#include "resident/input_integrity.h"
 
 namespace qpad::resident {
 namespace {
 
 HWND ToHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_MENU);
+static_assert(kVkLShift == VK_LSHIFT && kVkLControl == VK_LCONTROL && kVkLMenu == VK_LMENU);
+static_assert(kVkSpace == VK_SPACE);
+static_assert(kSwShowNormal == SW_SHOWNORMAL && kSwShowMaximized == SW_SHOWMAXIMIZED && kSwMinimize == SW_MINIMIZE);
+static_assert(kHtCaption == HTCAPTION && kHtTop == HTTOP && kHtTopLeft == HTTOPLEFT && kHtTopRight == HTTOPRIGHT);
+static_assert(kHtBottomLeft == HTBOTTOMLEFT && kHtBottomRight == HTBOTTOMRIGHT);
+static_assert(kIntegrityLow == SECURITY_MANDATORY_LOW_RID && kIntegrityMedium == SECURITY_MANDATORY_MEDIUM_RID);
+static_assert(kIntegrityHigh == SECURITY_MANDATORY_HIGH_RID && kIntegritySystem == SECURITY_MANDATORY_SYSTEM_RID);
 
 }  // namespace
 
@@ -47,8 +58,37 @@ std::optional<platform::Rect> Win32ActionHost::WindowRect(platform::WindowHandle
   return platform::Rect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
+WindowShowState Win32ActionHost::ShowStateOf(platform::WindowHandle window) {
+  if (::IsIconic(ToHwnd(window))) return WindowShowState::Minimised;
+  if (::IsZoomed(ToHwnd(window))) return WindowShowState::Maximised;
+  return WindowShowState::Normal;
+}
+
+platform::WindowHandle Win32ActionHost::RootWindowAt(platform::Point at) {
+  HWND found = ::WindowFromPoint(POINT{at.x, at.y});
+  if (!found) return 0;
+  return reinterpret_cast<platform::WindowHandle>(::GetAncestor(found, GA_ROOT));
+}
+
+std::optional<int32_t> Win32ActionHost::HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) {
+  DWORD_PTR answer = 0;
+  // The point goes as two signed 16-bit halves, as the system sends it.
+  const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(at.x)), static_cast<WORD>(static_cast<SHORT>(at.y)));
+  if (!::SendMessageTimeoutW(ToHwnd(window), WM_NCHITTEST, 0, point, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+                             &answer))
+    return std::nullopt;
+  // The answer is a signed code (HTERROR is -2, HTTRANSPARENT -1).
+  return static_cast<int32_t>(static_cast<LRESULT>(answer));
+}
+
 int32_t Win32ActionHost::ScanCode(int32_t virtualKey) {
   return static_cast<int32_t>(::MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC));
+}
+
+std::optional<int32_t> Win32ActionHost::OwnIntegrityLevel() { return platform::win32::OwnIntegrityLevel(); }
+
+std::optional<int32_t> Win32ActionHost::IntegrityLevelOf(platform::WindowHandle window) {
+  return platform::win32::IntegrityLevelOfWindow(ToHwnd(window));
 }
 
 }  // namespace qpad::resident

@@ -25,7 +25,12 @@ class Win32ActionHost final : public ActionHost {
   void ShowWindow(platform::WindowHandle window, int32_t showCommand) override;
   void RequestClose(platform::WindowHandle window, int32_t timeoutMs) override;
   std::optional<platform::Rect> WindowRect(platform::WindowHandle window) override;
+  WindowShowState ShowStateOf(platform::WindowHandle window) override;
+  platform::WindowHandle RootWindowAt(platform::Point at) override;
+  std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) override;
   int32_t ScanCode(int32_t virtualKey) override;
+  std::optional<int32_t> OwnIntegrityLevel() override;
+  std::optional<int32_t> IntegrityLevelOf(platform::WindowHandle window) override;
   void RecentTextRecorded() override {
     if (recentTextRecorded_) recentTextRecorded_();
   }

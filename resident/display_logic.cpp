@@ -23,14 +23,17 @@ void DisplayLogic::Start() { host_.StartTimer(PanelTimer::Display); }
 
 void DisplayLogic::OnHookPress() {
   const Point p = host_.CursorPos();
+  // The hold is counted from here before anything lets messages run: a
+  // release already queued (a quick tap) runs inside SelectShape's pump and
+  // must not read the count of the hold before.
+  if (settings_.WaitTimeFlg) {
+    host_.StartTimer(PanelTimer::Hold);
+    state_.HoldTicks = 0;
+  }
   if (!host_.PanelVisible()) {
     state_.TargetPoint = p;
     state_.TargetWindow = host_.WindowFromPoint(p);
     SelectShape(ShapeForPress(p));
-  }
-  if (settings_.WaitTimeFlg) {
-    host_.StartTimer(PanelTimer::Hold);
-    state_.HoldTicks = 0;
   }
   if (state_.AfterDrawing) state_.DisplayTicks = 0;
 }
@@ -189,10 +192,7 @@ HitTestAnswer DisplayLogic::HitTest(Point cursor, bool leftButtonDown) {
   const Rect panel = host_.PanelRect();
   const Point inPanel{cursor.x - panel.left, cursor.y - panel.top};
   if (ButtonAt(state_.ActiveShape, inPanel)) {
-    if (state_.MovePending) {
-      state_.MovePending = false;
-      state_.TargetPoint = TouchingCorner(state_.ActiveShape, panel);
-    }
+    TakeMovedCorner();
     return HitTestAnswer::Client;
   }
   if (leftButtonDown) {
@@ -200,6 +200,14 @@ HitTestAnswer DisplayLogic::HitTest(Point cursor, bool leftButtonDown) {
     state_.Moved = true;
   }
   return HitTestAnswer::Caption;
+}
+
+void DisplayLogic::MoveEnded() { TakeMovedCorner(); }
+
+void DisplayLogic::TakeMovedCorner() {
+  if (!state_.MovePending) return;
+  state_.MovePending = false;
+  state_.TargetPoint = TouchingCorner(state_.ActiveShape, host_.PanelRect());
 }
 
 void DisplayLogic::ProcessPendingMessages() {

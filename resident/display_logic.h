@@ -86,6 +86,12 @@ class DisplayLogic {
   // time the pointer is over a button, the touching corner becomes TargetPoint.
   HitTestAnswer HitTest(Point cursor, bool leftButtonDown);
 
+  // The move by the handle has ended (the button came up, or the capture
+  // was lost): as when the pointer reaches a button, the touching corner
+  // becomes TargetPoint and the moved panel's limits run. A finger never
+  // hovers a button, so without this the panel would stay until used.
+  void MoveEnded();
+
   // Process pending messages; held releases that are due run first.
   void ProcessPendingMessages();
 
@@ -113,6 +119,8 @@ class DisplayLogic {
   void ClickOnRelease();
   // Fills the limits of this tick; false when the margin test hid the panel.
   bool ChooseLimits(Point cursor, Limits& limits);
+  // While a move is pending: the touching corner becomes TargetPoint.
+  void TakeMovedCorner();
 
   DisplayHost& host_;
   const SettingsRecord& settings_;

@@ -72,6 +72,9 @@ void MenuPage::NextPage() {
 }
 
 RowTap MenuPage::LightLabelClick(int row) const {
+  // A row of a menu that has closed: the click of a press that was meant
+  // for a window below it, or that a grab's button-down began on it.
+  if (!open_) return {};
   if (row < 0 || row >= kMenuRows || rows_[row].empty()) return {};
   if (request_.FromTray) return {RowTapKind::RunSystemRow, row, {}, {}};
   return {RowTapKind::RunItem, row, pageItems_[row], rows_[row]};

@@ -108,6 +108,7 @@ class MenuPage {
   void PreviousPage();
   void NextPage();
 
+  // Nothing for a blank row and for any row while the menu is closed.
   RowTap LightLabelClick(int row) const;
 
   // The category of the checked button: its number while it does not exceed

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "resident/input_integrity.h"
+
 namespace qpad {
 namespace {
 
@@ -130,6 +132,10 @@ void PanelButtons::RBtn_RMouseDown() {
 
 void PanelButtons::RBtn_RMouseUp() {
   PanelState& s = logic_.state();
+  if (InputDropped(host_.WindowFromPoint(s.TargetPoint))) {
+    RefuseElevatedTarget();
+    return;
+  }
   if (!s.RDragging) {
     s.IgnoreRelease = true;
     Play(RightClickAt(s.TargetPoint));
@@ -148,8 +154,10 @@ void PanelButtons::RBtn_RMouseUp() {
 }
 
 void PanelButtons::RBtn_MMouseDown() {
-  logic_.state().ScrollArmed = TargetScrollable();
-  logic_.state().ScrollUnanswered = false;
+  PanelState& s = logic_.state();
+  s.ScrollArmed = TargetScrollable();
+  s.ScrollUnanswered = false;
+  scrollDropped_ = s.ScrollArmed && InputDropped(s.TargetWindow);
 }
 
 void PanelButtons::RBtn_MMouseUp(Point local) {
@@ -157,8 +165,14 @@ void PanelButtons::RBtn_MMouseUp(Point local) {
   s.ScrollArmed = false;
   if (s.Scrolled) {
     s.Scrolled = false;
+    if (scrollDropped_) {
+      // Dragged to scroll a window out of reach: nothing was sent.
+      scrollDropped_ = false;
+      RefuseElevatedTarget();
+    }
     return;
   }
+  scrollDropped_ = false;
   s.IgnoreRelease = true;
   logic_.HidePanel();
   const Rect panel = host_.PanelRect();
@@ -169,6 +183,10 @@ void PanelButtons::RBtn_MMouseUp(Point local) {
 }
 
 void PanelButtons::RBtn_WClick() {
+  if (InputDropped(host_.WindowFromPoint(logic_.state().TargetPoint))) {
+    RefuseElevatedTarget();
+    return;
+  }
   logic_.state().IgnoreRelease = true;
   Play(DoubleClickAt(logic_.state().TargetPoint));
   logic_.HidePanel();
@@ -193,6 +211,22 @@ bool PanelButtons::TargetScrollable() {
   return target != 0 && !IsListViewClass(host_.ClassNameOf(target));
 }
 
+bool PanelButtons::InputDropped(WindowHandle window) {
+  return InputDroppedByIntegrity(host_.OwnIntegrityLevel(), host_.IntegrityLevelOf(window));
+}
+
+void PanelButtons::RefuseElevatedTarget() {
+  PanelState& s = logic_.state();
+  // The releases of this time (the user's on the box's button among them)
+  // must not bring the panel back; a right drag that ends here is over.
+  s.IgnoreRelease = true;
+  s.RHeld = false;
+  s.RDragging = false;
+  logic_.HidePanel();
+  host_.ShowRefusal(kElevatedTargetMessage);
+  host_.StartTimer(PanelTimer::Guard);
+}
+
 void PanelButtons::ScrollStep(Point cursor) {
   const ShapeLayout* shape = FindShape(logic_.state().ActiveShape);
   if (!shape) return;
@@ -204,6 +238,10 @@ void PanelButtons::ScrollStep(Point cursor) {
 
 void PanelButtons::ScrollTarget(ScrollCommand command) {
   PanelState& s = logic_.state();
+  if (scrollDropped_) {
+    s.Scrolled = true;  // the gesture is a scroll all the same: its release opens no menu
+    return;
+  }
   // A target that left one message unanswered is not asked again while M
   // stays held: each further wait would hold up the panel once more.
   if (!s.ScrollUnanswered && !host_.SendScroll(s.TargetWindow, ScrollMessageFor(command))) s.ScrollUnanswered = true;

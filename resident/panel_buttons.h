@@ -9,6 +9,7 @@
 // the display logic's state and the window system's ButtonHost.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,12 @@ class ButtonHost : public DisplayHost {
   // Set the menu window's MenuLeft, MenuTop and FromTray, show it modally
   // and return when it has closed.
   virtual void ShowMenuModal(const PanelMenuRequest& request) = 0;
+  // The integrity levels of this program and of the process that owns
+  // `window` (see input_integrity.h); nothing when unknown.
+  virtual std::optional<int32_t> OwnIntegrityLevel() = 0;
+  virtual std::optional<int32_t> IntegrityLevelOf(WindowHandle window) = 0;
+  // An error box with `utf8Text`, returning when the user has closed it.
+  virtual void ShowRefusal(std::string_view utf8Text) = 0;
 };
 
 class PanelButtons : public DisplayTickHook {
@@ -113,6 +120,12 @@ class PanelButtons : public DisplayTickHook {
 
  private:
   bool TargetScrollable();
+  // The system would drop input to `window`: its program runs at a higher
+  // integrity level (as administrator).
+  bool InputDropped(WindowHandle window);
+  // Instead of an action whose input would be dropped: nothing is sent, the
+  // panel hides and the user is told why.
+  void RefuseElevatedTarget();
   void ScrollStep(Point cursor);
   void ScrollTarget(ScrollCommand command);
   // Plays a sequence; its Pump steps go through the display logic, so that
@@ -122,6 +135,7 @@ class PanelButtons : public DisplayTickHook {
   DisplayLogic& logic_;
   ButtonHost& host_;
   platform::InputPlayer& player_;
+  bool scrollDropped_ = false;  // M's scroll target is out of reach: scrolling sends nothing
 };
 
 }  // namespace qpad

@@ -1,9 +1,12 @@
 #include "resident/panel_host.h"
 
 #include "platform/text_codec.h"
+#include "platform/win32/integrity_level.h"
+#include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/unique_handle.h"
 #include "resident/UPopMenu.h"
+#include "resident/application.h"
 #include "resident/panel_artwork.h"
 #include "resident/panel_timer_ids.h"
 
@@ -91,6 +94,14 @@ bool PanelHost::SendScroll(WindowHandle window, ScrollMessage message) {
   return ::SendMessageTimeoutW(AsHwnd(window), message.message, message.wParam, 0, SMTO_ABORTIFHUNG, kScrollWaitMs,
                                &result) != 0;
 }
+
+std::optional<int32_t> PanelHost::OwnIntegrityLevel() { return platform::win32::OwnIntegrityLevel(); }
+
+std::optional<int32_t> PanelHost::IntegrityLevelOf(WindowHandle window) {
+  return platform::win32::IntegrityLevelOfWindow(AsHwnd(window));
+}
+
+void PanelHost::ShowRefusal(std::string_view utf8Text) { platform::win32::ShowError(kApplicationTitle, utf8Text); }
 
 void PanelHost::ShowMenuModal(const PanelMenuRequest& request) {
   if (!menu_) return;

@@ -55,6 +55,9 @@ class PanelHost final : public ButtonHost {
   std::string ClassNameOf(WindowHandle window) override;
   bool SendScroll(WindowHandle window, ScrollMessage message) override;
   void ShowMenuModal(const PanelMenuRequest& request) override;
+  std::optional<int32_t> OwnIntegrityLevel() override;
+  std::optional<int32_t> IntegrityLevelOf(WindowHandle window) override;
+  void ShowRefusal(std::string_view utf8Text) override;
 
  private:
   HWND panel_ = nullptr;

@@ -37,6 +37,9 @@ constexpr const char* kNoQuote = "すみません。現バージョンで「\"�
 // "[#" followed by a name that starts with "]" reads as "[#]": the name
 // would be lost and the record taken for a continuation of the one before.
 constexpr const char* kNoLeadingBracket = "名称の先頭に「 ] 」は使えません";
+// A kind tag is looked for anywhere in a record, so one inside the name
+// would decide the kind and turn the rest of the record into its body.
+constexpr const char* kKindTags[] = {"[M:]", "[K:]", "[F:]", "[W:]", "[I:]"};
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -110,6 +113,8 @@ std::string NameRefusal(const std::string& name) {
   if (Contains(name, "[#")) return kReservedOpen;
   if (Contains(name, "#]")) return kReservedClose;
   if (Contains(name, "\"")) return kNoQuote;
+  for (const char* tag : kKindTags)
+    if (Contains(name, tag)) return std::string("予約語、「 ") + tag + " 」は使えません";
   if (name.front() == ']') return kNoLeadingBracket;
   return UnstorableRefusal("名称", name);
 }

@@ -72,9 +72,12 @@ struct RegisterResult {
   bool ok() const { return refusal.empty(); }
 };
 
-// The checks of a name, as "登録" makes them: present, no "[#", "#]" or '"',
-// no leading "]", and a Shift-JIS form. The refusal's message, or empty.
-// Also used for a name that comes from elsewhere (a browser's page title).
+// Why `name` (UTF-8) cannot be an item's name, as the message that says so;
+// empty when it can. Refused: an empty name, the record's own brackets
+// "[#" and "#]", the double quote, the five kind tags ("[M:]", "[K:]",
+// "[F:]", "[W:]", "[I:]", which would decide the kind wherever they stand),
+// a leading "]" and a text without a Shift-JIS form. Also used for a name
+// that comes from elsewhere (a browser's page title).
 std::string NameRefusal(const std::string& name);
 
 // The checks of a web page's address: present and with a Shift-JIS form.

@@ -92,11 +92,14 @@ void Win32InputPlayer::PlayStep(const InputStep& step, WindowHandle front) {
       PlayButtons({static_cast<DWORD>(step.a)});
       break;
     case StepKind::KeyDown:
-      ::keybd_event(static_cast<BYTE>(step.a), static_cast<BYTE>(step.b), 0, 0);
+    case StepKind::KeyUp: {
+      // Programs that read scan codes (remote desktops, virtual machines)
+      // take a key only by its scan code, the up as much as the down.
+      DWORD flags = step.kind == StepKind::KeyUp ? KEYEVENTF_KEYUP : 0;
+      if (step.extended) flags |= KEYEVENTF_EXTENDEDKEY;
+      ::keybd_event(static_cast<BYTE>(step.a), static_cast<BYTE>(step.b), flags, 0);
       break;
-    case StepKind::KeyUp:
-      ::keybd_event(static_cast<BYTE>(step.a), 0, KEYEVENTF_KEYUP, 0);
-      break;
+    }
     case StepKind::Front:
       // A window that has gone since the action began is simply not there
       // to bring forward.

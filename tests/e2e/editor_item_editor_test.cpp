@@ -102,6 +102,8 @@ TEST_F(ItemEditor, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
       {"", "", "登録の文字を記入してください"},
       {"a[#b", "x", "予約語、「 [# 」は使えません"},
       {"say \"hi\"", "x", "すみません。現バージョンで「\"」は使えません"},
+      // A kind tag in the name would make the record run as a program.
+      {"a[F:]notepad", "x", "予約語、「 [F:] 」は使えません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

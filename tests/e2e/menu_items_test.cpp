@@ -2,6 +2,7 @@
 // the panel, then a row that pastes a phrase, types a shortcut, starts a
 // program, operates the window or opens an address in it. The data set
 // 'items' holds one menu of each kind and opens on the phrases.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -21,6 +22,16 @@ class MenuItems : public PanelE2eTest {
     UseDataSet(kItemsDataSet);
   }
   static std::string FirstRowOf(HWND menu) { return MenuRows(menu)[0]; }
+
+  // After a grab the left button stays down; however the test ends, it
+  // comes up again at `at`.
+  struct ReleaseAtEnd {
+    PointerDriver& pointer;
+    POINT& at;
+    ~ReleaseAtEnd() {
+      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
+    }
+  };
 };
 
 TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
@@ -37,6 +48,10 @@ TEST_F(MenuItems, APhraseRowPastesIntoTheTappedWindowAndJoinsTheHistory) {
       << "the edit box holds: " << EditText();
   EXPECT_EQ(ClipboardText(), kTwoLinePhrase);
   EXPECT_FALSE(PanelVisible());
+  // Ctrl+V came with the keys' scan codes.
+  const std::vector<TargetEvent> downs = Target().EventsOf("edit", "keydown");
+  EXPECT_NE(std::find(downs.begin(), downs.end(), TargetEvent{"edit", "keydown", VK_CONTROL, 29}), downs.end());
+  EXPECT_NE(std::find(downs.begin(), downs.end(), TargetEvent{"edit", "keydown", 'V', 47}), downs.end());
 
   // The next showing lists it in the history under the row's name.
   ASSERT_NE(OpenMenuOn(kHistoryButton), nullptr);
@@ -60,9 +75,11 @@ TEST_F(MenuItems, AShortcutRowSelectsAllThenCopies) {
   std::vector<std::string> strokes;
   for (const TargetEvent& e : keys)
     if (e.control == "edit" && (e.event == "keydown" || e.event == "keyup"))
-      strokes.push_back(e.event + " " + std::to_string(e.a));
-  const std::vector<std::string> expected = {"keydown 17", "keydown 65", "keyup 65",
-                                             "keydown 67", "keyup 67",   "keyup 17"};
+      strokes.push_back(e.event + " " + std::to_string(e.a) + " " + std::to_string(e.b));
+  // Each key with its scan code (the US and Japanese layouts agree on
+  // these), up as well as down, as programs that read scan codes need.
+  const std::vector<std::string> expected = {"keydown 17 29", "keydown 65 30", "keyup 65 30",
+                                             "keydown 67 46", "keyup 67 46",   "keyup 17 29"};
   EXPECT_EQ(strokes, expected) << "Ctrl held over A, then C, released last";
 
   const std::string selected = SelectedEditText();
@@ -124,15 +141,8 @@ TEST_F(MenuItems, GrabbingTheTitleBarLeavesTheButtonDownUntilTheUserReleasesIt) 
   HWND menu = OpenMenuOn(kWindowOpsButton);
   ASSERT_NE(menu, nullptr);
   TapChild(menu, RowId(4));
-  // However the test ends, the button comes up again.
   POINT grabbed{};
-  struct ReleaseAtEnd {
-    PointerDriver& pointer;
-    POINT& at;
-    ~ReleaseAtEnd() {
-      if (::GetAsyncKeyState(VK_LBUTTON) < 0) pointer.Release(at);
-    }
-  } releaseAtEnd{pointer, grabbed};
+  ReleaseAtEnd releaseAtEnd{pointer, grabbed};
 
   ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
   ::GetCursorPos(&grabbed);
@@ -150,6 +160,65 @@ TEST_F(MenuItems, GrabbingTheTitleBarLeavesTheButtonDownUntilTheUserReleasesIt) 
   // The frame may round the drag by a pixel or two.
   EXPECT_TRUE(WaitUntil([&] { return std::abs(WindowRect(window).left - (before.left + 60)) <= 4; }))
       << "the window is at " << WindowRect(window).left << ", was at " << before.left;
+}
+
+TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
+  // A small target: the menu, opened from its edit box, lies over its
+  // lower-right corner, where operation 7 presses.
+  StartOverTarget({RECT{100, 80, 300, 300}});
+  const HWND window = Target().Window();
+  const RECT before = WindowRect(window);
+  const POINT corner = {before.right - 2, before.bottom - 2};
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(WindowCovers(menu, corner)) << "the menu does not cover the corner; the test shows nothing";
+  Screenshot("menu-over-the-corner");
+  TapChild(menu, RowId(6));
+  POINT grabbed{};
+  ReleaseAtEnd releaseAtEnd{pointer, grabbed};
+
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
+  ASSERT_TRUE(WaitUntil([] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; })) << "the button is not down";
+  ASSERT_TRUE(WaitUntil([&] {
+    ::GetCursorPos(&grabbed);
+    return grabbed.x == corner.x && grabbed.y == corner.y;
+  })) << "the button went down at " << grabbed.x << "," << grabbed.y;
+  EXPECT_EQ(::GetAncestor(::WindowFromPoint(grabbed), GA_ROOT), window) << "the corner is not the target's";
+
+  // The user drags the corner out and lets go: the target grows.
+  grabbed = {grabbed.x + 60, grabbed.y + 40};
+  pointer.Move(grabbed);
+  pointer.Release(grabbed);
+  EXPECT_TRUE(WaitUntil([&] {
+    const RECT now = WindowRect(window);
+    return std::abs(now.right - (before.right + 60)) <= 4 && std::abs(now.bottom - (before.bottom + 40)) <= 4;
+  })) << "the target is " << WindowRect(window).right << "," << WindowRect(window).bottom << ", was "
+      << before.right << "," << before.bottom;
+  EXPECT_EQ(WindowRect(window).left, before.left);
+  EXPECT_EQ(WindowRect(window).top, before.top);
+}
+
+TEST_F(MenuItems, AMaximisedWindowIsNotGrabbedAndQpadSaysWhy) {
+  StartOverTarget({RECT{100, 80, 700, 500}});
+  const HWND window = Target().Window();
+  ::ShowWindow(window, SW_MAXIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) != FALSE; }));
+  HWND menu = OpenMenuOn(kWindowOpsButton);
+  ASSERT_NE(menu, nullptr);
+  TapChild(menu, RowId(6));  // the lower-right corner: on the taskbar's corner
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(Qpad().Id())) != nullptr; }));
+  EXPECT_EQ(MessageBoxText(box),
+            "最大化されているウィンドウはつかめません。\r\n"
+            "「Windowの大きさを元に戻す」で戻してからお使いください。");
+  EXPECT_FALSE(::GetAsyncKeyState(VK_LBUTTON) < 0) << "a button went down";
+  Screenshot("maximised-refused");
+  PressOk(box);
+  // Refused before anything was done, the menu stays for another choice.
+  EXPECT_TRUE(HoldsFor([&] { return IsVisible(menu); }, std::chrono::milliseconds(500)));
+  EXPECT_TRUE(::IsZoomed(window));
+  TapChild(menu, kSpeedButtonEndId);
+  EXPECT_TRUE(WaitUntilMenuClosed(menu));
 }
 
 TEST_F(MenuItems, AWebAddressRowAsksTheShellToOpenIt) {

@@ -127,6 +127,7 @@ TEST_F(PanelDisplay, DraggedByItsHandleItMovesAndTheNextTapShowsItThereAgain) {
     EXPECT_TRUE(WaitUntil([&] { return WindowRect(Panel()).left == before.left + shift.x; })) << "step " << step;
   }
   pointer.Release({grab.x + delta.x, grab.y + delta.y});
+  const Clock::time_point released = Clock::now();
   const RECT after = WindowRect(Panel());
   EXPECT_EQ(after.left, before.left + delta.x);
   EXPECT_EQ(after.top, before.top + delta.y);
@@ -134,12 +135,12 @@ TEST_F(PanelDisplay, DraggedByItsHandleItMovesAndTheNextTapShowsItThereAgain) {
   EXPECT_EQ(::GetForegroundWindow(), foreground) << "moving the panel took the focus";
   Screenshot("moved");
 
-  // Moved, it waits for the pointer to come back to a button, then stays
-  // for the after-a-move limits.
-  EXPECT_TRUE(HoldsFor([&] { return PanelVisible(); }, kDisplayTime + kLateTicks));
-  pointer.Move(ButtonCentre(PanelButton::R));
-  pointer.Move({100, 100});
-  ASSERT_TRUE(WaitUntil([&] { return !PanelVisible(); }));
+  // Put down as by a finger, which never hovers a button: the pointer stays
+  // on the handle where it lifted, and the panel hides by itself once the
+  // after-a-move limits (SbDrawTime 30, SbDrawUnTime 10) are used up.
+  ASSERT_TRUE(WaitUntil([&] { return !PanelVisible(); })) << "the moved panel stayed on top";
+  EXPECT_GE(Since(released), kDisplayTime - 400ms);
+  EXPECT_LE(Since(released), kDisplayTime + kLateTicks);
 
   const POINT next{300, 300};
   ASSERT_TRUE(TapAndWaitForPanel(next));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fake_desktop.h"
 
 namespace qpad {
@@ -258,36 +260,91 @@ TEST(DisplayLogic, AfterASynthesizedRightClickTheNextReleaseSchedulesNothing) {
 }
 
 TEST(DisplayLogic, AMovedPanelStaysWhileMovingThenActsAtItsNewCorner) {
+  // A pen: it hovers a button after putting the panel down.
   Booted b;
   b.d.windowAt = [](Point p) { return WindowHandle(0x1000 + p.x); };
   b.d.Tap(kTap);
   b.d.RunFor(1000);
-  const int64_t shown = b.d.now;
   PanelState& s = b.d.logic.state();
 
   EXPECT_EQ(b.d.logic.HitTest(b.d.ButtonCenter(PanelButton::R), false), HitTestAnswer::Client);
   EXPECT_EQ(s.TargetPoint, kTap) << "hovering a button before any move changes nothing";
 
-  b.d.DragPanelBy({-100, -50});
-  EXPECT_TRUE(s.Moved);
-  EXPECT_TRUE(s.MovePending);
-  b.d.MoveTo({900, 700});  // far outside: no margin test after a move
-  b.d.RunFor(2000);
+  // Held far outside for 2 s while moving: no margin test, no time limit.
+  b.d.DragPanelBy({-100, -50}, 2000);
   EXPECT_TRUE(b.d.visible) << "no time limit while the move is pending";
+  EXPECT_TRUE(s.Moved);
+  EXPECT_FALSE(s.MovePending) << "the release ends the move";
+  EXPECT_EQ(s.TargetPoint, (Point{400, 350})) << "shape 4 touches with its bottom-right corner";
+  const int64_t released = b.d.now;
 
   EXPECT_EQ(b.d.logic.HitTest(b.d.ButtonCenter(PanelButton::M), false), HitTestAnswer::Client);
-  EXPECT_FALSE(s.MovePending);
-  EXPECT_EQ(s.TargetPoint, (Point{400, 350})) << "shape 4 touches with its bottom-right corner";
+  EXPECT_EQ(s.TargetPoint, (Point{400, 350})) << "hovering afterwards changes nothing";
   EXPECT_EQ(s.TargetWindow, WindowHandle(0x1000 + kTap.x)) << "the window of the original press";
 
-  // SbDrawTime 30: 15 ticks, the last tick of the move (reset, then counted) the first of them.
+  // SbDrawTime 30: 15 ticks, the last tick of the move (reset, then
+  // counted) the first of them, so 2.8 to 3 s after the release.
   b.d.MoveTo({900, 700});
-  b.d.RunFor(2799);
-  EXPECT_TRUE(b.d.visible);
-  b.d.RunFor(1);
+  b.d.RunFor(3000);
   EXPECT_FALSE(b.d.visible);
-  EXPECT_EQ(b.d.now - shown, 2000 + 2800);
+  ASSERT_FALSE(b.d.hiddenAt.empty());
+  EXPECT_GE(b.d.hiddenAt.back() - released, 2800);
+  EXPECT_LE(b.d.hiddenAt.back() - released, 3000);
   EXPECT_FALSE(s.Moved);
+}
+
+TEST(DisplayLogic, APanelMovedByAFingerHidesAfterTheMovedLimitsWithoutAHover) {
+  // A finger never hovers: the pointer stays where it lifted, on the
+  // handle, and the next taps land elsewhere.
+  for (int32_t drawTime : {30, 10}) {
+    SCOPED_TRACE(drawTime);
+    Booted b;
+    b.d.settings.SbDrawTime = drawTime;
+    b.d.settings.SbDrawUnTime = 20;
+    b.d.Tap(kTap);
+    b.d.RunFor(1000);
+    ASSERT_TRUE(b.d.visible);
+    PanelState& s = b.d.logic.state();
+
+    b.d.DragPanelBy({-100, -50}, 600);
+    const int64_t released = b.d.now;
+    EXPECT_FALSE(s.MovePending);
+    EXPECT_EQ(s.TargetPoint, (Point{400, 350}));
+    b.d.RunFor(1000);
+    b.d.Tap({900, 100});  // a tap elsewhere does not hide it
+    EXPECT_TRUE(b.d.visible);
+    EXPECT_EQ(s.TargetPoint, (Point{400, 350})) << "a press while shown never moves the target";
+    b.d.RunFor(4000);
+    EXPECT_FALSE(b.d.visible) << "the moved panel stayed on top";
+    // Hidden when the larger of the moved limits is used up, counted from
+    // the last tick of the move.
+    const int64_t limit = std::max(drawTime, 20) * 100;
+    ASSERT_FALSE(b.d.hiddenAt.empty());
+    EXPECT_GE(b.d.hiddenAt.back() - released, limit - 200);
+    EXPECT_LE(b.d.hiddenAt.back() - released, limit);
+  }
+}
+
+TEST(DisplayLogic, WaitOnAQuickTapAfterALongHoldShowsNothing) {
+  // The tap's release is already queued when its press changes the shape,
+  // so it runs inside SelectShape's pump: the hold count must be the tap's.
+  Booted b;
+  b.d.settings.WaitTimeFlg = true;
+  const Point top{50, 50};  // shape 1
+  b.d.Press(top);
+  b.d.RunFor(1200);
+  b.d.Release(top);
+  ASSERT_TRUE(b.d.visible) << "the long hold shows the panel";
+  b.d.MoveTo({900, 700});
+  b.d.RunFor(5000);
+  ASSERT_FALSE(b.d.visible);
+  ASSERT_GE(b.d.logic.state().HoldTicks, 6);
+
+  b.d.QuickTap(kTap);  // shape 1 -> 4
+  EXPECT_EQ(b.d.logic.state().ActiveShape, 4);
+  EXPECT_FALSE(b.d.visible) << "the quick tap read the long hold's count";
+  b.d.RunFor(5000);
+  EXPECT_EQ(b.d.shownAt.size(), 1u);
 }
 
 TEST(DisplayLogic, AReleaseInsideThePressesShapeChangeMeasuresFromTheNewTarget) {

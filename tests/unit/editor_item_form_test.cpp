@@ -60,6 +60,33 @@ TEST(Register, ChecksInOrderEachOnTheSmallestInputThatReachesIt) {
   }
 }
 
+TEST(Register, RefusesEachKindTagInTheName) {
+  // A tag in the name would decide the kind of the whole record when it is
+  // run: "[#a[F:]b#][M:]text" would start "b#][M:]text" as a program.
+  for (const char* tag : {"[M:]", "[K:]", "[F:]", "[W:]", "[I:]"}) {
+    SCOPED_TRACE(tag);
+    for (ItemKind kind : {ItemKind::FixedText, ItemKind::WebPage}) {
+      ItemForm form = FormOf(kind);
+      form.memo = "text";
+      form.url = "http://x/";
+      form.name = std::string("a") + tag + "b";
+      RegisterResult result = Register(form, FixedRow(""));
+      EXPECT_EQ(result.refusal, std::string("予約語、「 ") + tag + " 」は使えません");
+      EXPECT_EQ(result.record, "");
+    }
+    // The memo's first row taken as the name is checked too.
+    ItemForm text = FormOf(ItemKind::FixedText);
+    text.memo = std::string("x") + tag + "y";
+    EXPECT_FALSE(Register(text, FixedRow(text.memo)).ok());
+    EXPECT_EQ(NameRefusal(tag), std::string("予約語、「 ") + tag + " 」は使えません");
+  }
+  // Near misses stay allowed: another letter, another case, no colon.
+  for (const char* name : {"[X:]", "[f:]", "[F]", "F:", "[ F:]"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(NameRefusal(name), "");
+  }
+}
+
 TEST(Register, ChecksOfOtherKindsNeverFire) {
   // Each kind with only its own field and a name filled: the empty fields
   // of the other pages must not refuse it.

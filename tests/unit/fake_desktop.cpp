@@ -53,7 +53,7 @@ void FakeDesktop::QuickTap(Point p) {
   Drain();
 }
 
-void FakeDesktop::DragPanelBy(Point delta) {
+void FakeDesktop::DragPanelBy(Point delta, int64_t heldMs) {
   const ShapeLayout& shape = *FindShape(appliedShape);
   const Point handle{panel.left + shape.m.x + kButtonSize / 2, panel.top + shape.w.y + kButtonSize / 2};
   cursor = handle;
@@ -62,8 +62,10 @@ void FakeDesktop::DragPanelBy(Point delta) {
   EXPECT_EQ(logic.HitTest(handle, true), HitTestAnswer::Caption);
   MovePanel({panel.left + delta.x, panel.top + delta.y});
   cursor = {handle.x + delta.x, handle.y + delta.y};
+  RunFor(heldMs);
   PostHookCode(2);
   Drain();
+  logic.MoveEnded();  // the panel window's handling of the button's release
 }
 
 void FakeDesktop::RunFor(int64_t ms) {
@@ -157,6 +159,12 @@ void FakeDesktop::PumpMessages() {
 void FakeDesktop::ShowMenuModal(const PanelMenuRequest& request) {
   menus.push_back(request);
   if (whileMenuOpen) whileMenuOpen();
+  Drain();
+}
+
+void FakeDesktop::ShowRefusal(std::string_view utf8Text) {
+  refusals.emplace_back(utf8Text);
+  if (whileRefusalShown) whileRefusalShown();
   Drain();
 }
 

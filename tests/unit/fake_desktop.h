@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,9 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   // comes to them, so the release runs inside the press's own pumps.
   void QuickTap(Point p);
   // Drags the panel by its handle over `delta`: the press on the handle (its
-  // hit test with the button down), the system's move, the release.
-  void DragPanelBy(Point delta);
+  // hit test with the button down), the move, `heldMs` of time with the
+  // button still down, the release, which ends the move for the window.
+  void DragPanelBy(Point delta, int64_t heldMs = 0);
 
   // --- Time ----------------------------------------------------------------
   // The message loop while idle for `ms`: every message and tick on the way.
@@ -95,6 +97,12 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
     return scrollsAnswered;
   }
   void ShowMenuModal(const PanelMenuRequest& request) override;
+  std::optional<int32_t> OwnIntegrityLevel() override { return ownLevel; }
+  std::optional<int32_t> IntegrityLevelOf(WindowHandle window) override {
+    auto found = levels.find(window);
+    return found == levels.end() ? ownLevel : found->second;
+  }
+  void ShowRefusal(std::string_view utf8Text) override;
   void Play(const platform::InputSequence& steps, WindowHandle front) override;
 
   // --- The world and what happened ----------------------------------------
@@ -119,6 +127,10 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   std::vector<SentScroll> scrolls;
   bool scrollsAnswered = true;  // false: the target leaves every scroll message unanswered
   std::vector<PanelMenuRequest> menus;
+  std::optional<int32_t> ownLevel = 0x2000;                // medium
+  std::map<WindowHandle, std::optional<int32_t>> levels;  // other windows: ownLevel
+  std::vector<std::string> refusals;                       // error boxes shown
+  std::function<void()> whileRefusalShown;                 // runs inside the box's modal loop
   std::function<void()> whileMenuOpen;     // runs inside the menu's modal loop
   std::function<void()> onPump;            // runs at every message pump, before the queue
 

@@ -205,6 +205,14 @@ TEST_F(MenuPageTest, RowTapRunsTheRowsRecordAndABlankRowDoesNothing) {
   EXPECT_EQ(tap.kind, RowTapKind::RunItem);
   EXPECT_EQ(tap.record, "[#c#][F:]z");
   EXPECT_EQ(tap.caption, "c");
+
+  // Once the menu has closed, a row's click (the release of a press that
+  // began on it before it went) runs nothing.
+  page.Close();
+  EXPECT_EQ(page.LightLabelClick(2).kind, RowTapKind::Nothing);
+  ShowSystemPage();
+  page.Close();
+  EXPECT_EQ(page.LightLabelClick(kRowStatus).kind, RowTapKind::Nothing);
 }
 
 TEST_F(MenuPageTest, SystemPageShowsTheSystemRowsAndIgnoresPaging) {

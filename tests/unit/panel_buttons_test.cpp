@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_desktop.h"
+#include "resident/input_integrity.h"
 
 namespace qpad {
 namespace {
@@ -310,6 +311,74 @@ TEST(PanelButtons, AReleaseOverAButtonIsHandledAfterTheButtonsHandlerStarts) {
     if (c.button == PanelButton::R) {
       ASSERT_EQ(p.d.mouse.size(), 2u);
       EXPECT_EQ(p.d.mouse[1].at, c.releaseTakesPanelPoint ? at : kTarget) << "drag ends at the drop point";
+    }
+  }
+}
+
+TEST(PanelButtons, AWindowRunAsAdministratorGetsNoInputAndTheUserIsTold) {
+  // The window at the target belongs to a process of a higher integrity
+  // level: the system would drop the clicks and scroll messages unseen.
+  enum class Gesture { RClick, RDrag, WClick, MScroll };
+  const struct {
+    const char* what;
+    Gesture gesture;
+    std::optional<int32_t> own, target;
+    bool refused;
+  } cases[] = {
+      {"R, target high", Gesture::RClick, 0x2000, 0x3000, true},
+      {"R drag, target high", Gesture::RDrag, 0x2000, 0x3000, true},
+      {"W, target system", Gesture::WClick, 0x2000, 0x4000, true},
+      {"M scroll, target high", Gesture::MScroll, 0x2000, 0x3000, true},
+      {"R, both high", Gesture::RClick, 0x3000, 0x3000, false},
+      {"W, target lower", Gesture::WClick, 0x3000, 0x2000, false},
+      {"M scroll, target unknown", Gesture::MScroll, 0x2000, std::nullopt, false},
+      {"R, own unknown", Gesture::RClick, std::nullopt, 0x3000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelUp p;
+    p.d.ownLevel = c.own;
+    p.d.levels[FakeDesktop::kWindowUnderPointer] = c.target;
+    bool releasesIgnored = false;
+    p.d.whileRefusalShown = [&] { releasesIgnored = p.s.IgnoreRelease && !p.d.visible; };
+    const Point away = p.Beside(PanelButton::M, {16, -60});
+    switch (c.gesture) {
+      case Gesture::RClick:
+        p.d.PressButton(PanelButton::R);
+        p.d.ReleaseButton(PanelButton::R);
+        break;
+      case Gesture::RDrag:
+        p.d.PressButton(PanelButton::R);
+        p.d.MoveTo(away);
+        p.d.RunFor(200);
+        p.d.ReleaseButton(PanelButton::R, away);
+        break;
+      case Gesture::WClick:
+        p.d.PressButton(PanelButton::W);
+        p.d.ReleaseButton(PanelButton::W);
+        break;
+      case Gesture::MScroll:
+        p.d.PressButton(PanelButton::M);
+        p.d.MoveTo(away);
+        p.d.RunFor(400);
+        p.d.ReleaseButton(PanelButton::M, away);
+        break;
+    }
+    if (c.refused) {
+      EXPECT_TRUE(p.d.mouse.empty()) << "a click was sent";
+      EXPECT_TRUE(p.d.scrolls.empty()) << "a scroll was sent";
+      EXPECT_EQ(p.d.refusals, std::vector<std::string>{std::string(kElevatedTargetMessage)});
+      EXPECT_TRUE(releasesIgnored) << "the panel hid and releases were ignored while the box was up";
+      EXPECT_FALSE(p.d.visible);
+      EXPECT_TRUE(p.d.menus.empty());
+      EXPECT_FALSE(p.s.RHeld);
+      EXPECT_FALSE(p.s.RDragging);
+      EXPECT_TRUE(p.d.Running(PanelTimer::Guard));
+      p.d.RunFor(500);
+      EXPECT_FALSE(p.s.IgnoreRelease) << "the guard ends the ignoring";
+    } else {
+      EXPECT_TRUE(p.d.refusals.empty());
+      EXPECT_FALSE(p.d.mouse.empty() && p.d.scrolls.empty()) << "nothing was sent";
     }
   }
 }

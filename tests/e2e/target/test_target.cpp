@@ -55,8 +55,10 @@ void LogEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: Log(name, "vscroll", LOWORD(wParam), 0); break;
     case WM_HSCROLL: Log(name, "hscroll", LOWORD(wParam), 0); break;
     case WM_SETFOCUS: Log(name, "focus", 0, 0); break;
-    case WM_KEYDOWN: Log(name, "keydown", static_cast<long>(wParam), 0); break;
-    case WM_KEYUP: Log(name, "keyup", static_cast<long>(wParam), 0); break;
+    // The scan code as the key message carries it, 0x100 added for an
+    // extended key: what a program that reads scan codes sees.
+    case WM_KEYDOWN: Log(name, "keydown", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF)); break;
+    case WM_KEYUP: Log(name, "keyup", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF)); break;
     default: break;
   }
 }
