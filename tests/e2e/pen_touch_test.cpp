@@ -22,7 +22,6 @@ using platform::win32::UniqueKernelHandle;
 using target::kCanvasId;
 using target::kEditId;
 using target::kListBoxId;
-using PenTouch = PanelE2eTest;
 using PenTouchEditor = EditorE2eTest;
 using HookWatch = PanelE2eTest;
 
@@ -56,6 +55,21 @@ bool PointerAwayHidesPanel(HWND panel, PointerDriver& pointer, POINT from) {
   pointer.Move({from.x > 500 ? from.x - 300 : from.x + 300, from.y});
   return WaitUntil([&] { return !IsVisible(panel); });
 }
+
+class PenTouch : public PanelE2eTest {
+ protected:
+  // A pen tap at `at` brings the panel, then the mouse taps `button` on it;
+  // `guards`: the release guard's ticks before that tap. False when the pen
+  // brought no panel.
+  bool MouseTapOnPenPanel(POINT at, PanelButton button, size_t& guards) {
+    pointer.Carry(kPen.extraInfo);
+    if (!TapAndWaitForPanel(at)) return false;
+    guards = Ticks(PanelTimer::Guard);
+    pointer.Carry(kMouse.extraInfo);
+    pointer.Tap(ButtonCentre(button));
+    return true;
+  }
+};
 
 TEST_F(PenTouch, WithTheKeyOnAMouseClickBringsNoPanelWhilePenAndTouchTapsDo) {
   UsePenTouchOnly(Folder(), "1");
@@ -100,11 +114,8 @@ TEST_F(PenTouch, WithTheKeyOnTheMouseWorksRWAndMOfAPanelThePenBrought) {
 
   // R: the context menu at the pen's tap.
   const POINT canvas = Target().ControlCentre(kCanvasId);
-  pointer.Carry(kPen.extraInfo);
-  ASSERT_TRUE(TapAndWaitForPanel(canvas));
-  const size_t guards = Ticks(PanelTimer::Guard);
-  pointer.Carry(kMouse.extraInfo);
-  pointer.Tap(ButtonCentre(PanelButton::R));
+  size_t guards = 0;
+  ASSERT_TRUE(MouseTapOnPenPanel(canvas, PanelButton::R, guards));
   HWND contextMenu = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] { return (contextMenu = FindVisibleProcessWindow(Target().Process().Id(), L"#32768")) != nullptr; }))
@@ -121,11 +132,8 @@ TEST_F(PenTouch, WithTheKeyOnTheMouseWorksRWAndMOfAPanelThePenBrought) {
 
   // W: a double click at the pen's tap.
   const POINT edit = Target().ControlCentre(kEditId);
-  pointer.Carry(kPen.extraInfo);
-  ASSERT_TRUE(TapAndWaitForPanel(edit));
-  const size_t wGuards = Ticks(PanelTimer::Guard);
-  pointer.Carry(kMouse.extraInfo);
-  pointer.Tap(ButtonCentre(PanelButton::W));
+  size_t wGuards = 0;
+  ASSERT_TRUE(MouseTapOnPenPanel(edit, PanelButton::W, wGuards));
   EXPECT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "lbuttondblclk").empty(); }))
       << "W tapped with the mouse made no double click";
   EXPECT_EQ(Target().EventsOf("edit", "lbuttondblclk"),
@@ -135,10 +143,8 @@ TEST_F(PenTouch, WithTheKeyOnTheMouseWorksRWAndMOfAPanelThePenBrought) {
   ASSERT_TRUE(WaitForTicks(PanelTimer::Guard, wGuards, 1));
 
   // M: the menu, and its end button, with the mouse.
-  pointer.Carry(kPen.extraInfo);
-  ASSERT_TRUE(TapAndWaitForPanel(canvas));
-  pointer.Carry(kMouse.extraInfo);
-  pointer.Tap(ButtonCentre(PanelButton::M));
+  size_t mGuards = 0;
+  ASSERT_TRUE(MouseTapOnPenPanel(canvas, PanelButton::M, mGuards));
   HWND menu = MenuWindowOf(Qpad());
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu))
       << "M tapped with the mouse opened no menu";
