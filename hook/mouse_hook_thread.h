@@ -4,15 +4,18 @@
 // desktop waits for its answer; this thread does nothing but run its message
 // loop, so the answer never waits behind other work of the program.
 //
-// The thread also watches its hook (hook_watch.h): raw mouse input, sent to
-// a message-only window of the thread even while other programs are in
-// front, witnesses every button that goes down or up; a button that the hook
-// was not called for means that the system has removed the hook, and the
-// thread installs it again.
+// Watched, the hook is installed again when the system has removed it
+// (hook_watch.h). The witness is raw mouse input, sent even while other
+// programs are in front to a message-only window of a second thread, so that
+// its messages never stand between the hook's thread and the next event: it
+// reports every button that goes down or up, the hook counts the buttons it
+// was called for, and a witnessed button that the hook missed makes the
+// witness ask the hook's thread to install the hook again.
 
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "hook/hook_watch.h"
 #include "platform/win32/unique_handle.h"
@@ -22,7 +25,7 @@ namespace qpad::hook {
 class MouseHookThread {
  public:
   // Called on the hook's thread after the hook was installed again, with
-  // how often that has happened since Start.
+  // how often that has happened since the start.
   using ReinstallReport = void (*)(int32_t reinstalls);
 
   MouseHookThread() = default;
@@ -43,28 +46,36 @@ class MouseHookThread {
     return Begin(procedure, module, true, report);
   }
 
-  // Removes the hook and returns once the thread has ended: no call of the
-  // procedure runs or follows after that.
+  // Removes the hook and returns once the threads have ended: no call of
+  // the procedure runs or follows after that.
   void Stop();
 
   bool Running() const { return static_cast<bool>(thread_); }
 
  private:
   bool Begin(HOOKPROC procedure, HINSTANCE module, bool watched, ReinstallReport report);
+
+  // The hook's thread.
   static DWORD WINAPI Run(void* self);
   DWORD Loop();
-  // The hook that the system calls: notes the buttons for the watch, then
+  // The hook that the system calls when watched: counts the buttons, then
   // calls the library's procedure.
   static LRESULT CALLBACK Watched(int code, WPARAM event, LPARAM data);
-  static LRESULT CALLBACK WitnessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool Install();
-  void StartWitness();
-  void EndWitness();
-  void OnRawInput(HRAWINPUT input);
-  void ArmCheck(int64_t at);
-  void OnCheck();
+  void Reinstall();
   // Waits for the next message; false at WM_QUIT.
   bool NextMessage(MSG& message);
+
+  // The witness's thread.
+  bool StartWitness();
+  static DWORD WINAPI RunWitness(void* self);
+  DWORD WitnessLoop();
+  static LRESULT CALLBACK WitnessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnRawInput(HRAWINPUT input);
+  // Tells the watch of the hook's calls since it last looked.
+  void HearHook(int64_t now);
+  void ArmCheck(int64_t at);
+  void OnCheck();
 
   static std::atomic<MouseHookThread*> current_;
 
@@ -77,15 +88,24 @@ class MouseHookThread {
   HANDLE ready_ = nullptr;
   bool installed_ = false;
 
+  // Written by the hook's thread, read by the witness's.
+  std::atomic<uint32_t> buttonCalls_{0};
+
   // Used on the hook's thread only.
   HHOOK hook_ = nullptr;
-  HWND witness_ = nullptr;
-  HookWatch watch_;
-  bool checkArmed_ = false;
   int32_t reinstalls_ = 0;
 #ifdef QPAD_HOOK_FAULT_SWITCH
   HANDLE dropHook_ = nullptr;
 #endif
+
+  platform::win32::UniqueKernelHandle witnessThread_;
+  DWORD witnessThreadId_ = 0;
+  HANDLE witnessReady_ = nullptr;
+  // Used on the witness's thread only.
+  HWND witness_ = nullptr;
+  HookWatch watch_;
+  uint32_t heardCalls_ = 0;
+  bool checkArmed_ = false;
 };
 
 }  // namespace qpad::hook
