@@ -5,8 +5,9 @@
 // Qpad's own thread blocks for long stretches (synthesized input with fixed
 // waits, modal windows), and the pointer would wait with it; so the hook
 // runs on a thread of this library (MouseHookThread), and the callback only
-// posts the code and passes the event on. The thread installs the hook
-// again when the system has removed it, and counts that in HookReserved.
+// posts the code and passes the event on. A second thread of the library
+// watches the hook; the hook's thread installs it again when the system
+// has removed it, and counts that in HookReserved.
 
 #define QPAD_HOOK_BUILD
 #include "hook/qpad_hook.h"

@@ -2,14 +2,16 @@
 // Whether the mouse hook still hears the pointer. Windows removes a
 // low-level hook that answered too late, without telling its owner; the
 // owner then hears nothing while the user goes on clicking. A witness that
-// does not depend on the hook (raw mouse input on the hook's thread) reports
-// every mouse button that goes down or up, and so does the hook; each
-// witnessed button is matched with a call of the hook within a short grace.
+// does not depend on the hook (raw mouse input, on a thread of its own)
+// reports every mouse button that goes down or up, and so does the hook;
+// each witnessed button is matched with a call of the hook within a short
+// grace.
 // One that stays unmatched means the hook has been lost: it is installed
 // again. Nothing happens while the pointer rests: there is no re-hook by
 // the clock.
 //
-// Everything runs on the hook's thread; times are milliseconds of one clock.
+// Everything runs on the witness's thread, which learns of the hook's calls
+// from a count; times are milliseconds of one clock.
 
 #include <array>
 #include <cstddef>
