@@ -1,5 +1,6 @@
 // The bench's reference hooks: a low-level mouse hook on a thread of its
-// own, exactly as Qpad_Hook runs it. The bare one only passes events on;
+// own, as Qpad_Hook runs it but without the watch that Qpad_Hook keeps over
+// its hook, whose cost is part of what the bench measures. The bare one only passes events on;
 // the posting one also posts each left press and release to a window of
 // its host, as Qpad_Hook posts them to Qpad. What Qpad costs beyond the
 // posting hook is the cost of Qpad itself.

@@ -1,10 +1,13 @@
 // Qpad_Hook.dll: reports every left-button press and release on the desktop
-// to Qpad's window as the registered message with code 1 or 2.
+// to Qpad's window as the registered message with code 1 or 2, and the kind
+// of pointer that made it (mouse, pen, touch) in the long parameter.
 //
 // Qpad's own thread blocks for long stretches (synthesized input with fixed
 // waits, modal windows), and the pointer would wait with it; so the hook
 // runs on a thread of this library (MouseHookThread), and the callback only
-// posts the code and passes the event on.
+// posts the code and passes the event on. A second thread of the library
+// watches the hook; the hook's thread installs it again when the system
+// has removed it, and counts that in HookReserved.
 
 #define QPAD_HOOK_BUILD
 #include "hook/qpad_hook.h"
@@ -26,13 +29,20 @@ HINSTANCE g_module = nullptr;
 std::atomic<HWND> g_window{nullptr};
 std::atomic<UINT> g_message{0};
 
+void PostCode(qpad::hook::HookCode code, LPARAM data) {
+  // The kind goes with the code; Qpad decides what it means.
+  const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+  const qpad::hook::PointerKind kind = qpad::hook::PointerKindOf(event->dwExtraInfo);
+  ::PostMessageW(g_window.load(std::memory_order_relaxed), g_message.load(std::memory_order_relaxed), code,
+                 static_cast<LPARAM>(kind));
+}
+
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM event, LPARAM data) {
   if (code == HC_ACTION) {
-    HWND window = g_window.load(std::memory_order_relaxed);
     if (event == WM_LBUTTONDOWN)
-      ::PostMessageW(window, g_message.load(std::memory_order_relaxed), qpad::hook::kCodePress, 0);
+      PostCode(qpad::hook::kCodePress, data);
     else if (event == WM_LBUTTONUP)
-      ::PostMessageW(window, g_message.load(std::memory_order_relaxed), qpad::hook::kCodeRelease, 0);
+      PostCode(qpad::hook::kCodeRelease, data);
   }
   return ::CallNextHookEx(nullptr, code, event, data);
 }
@@ -40,19 +50,25 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM event, LPARAM data) {
 HookSharedBlock g_block;
 qpad::hook::MouseHookThread g_thread;
 
+// On the hook's thread; the block stays open while the thread runs.
+void NoteReinstall(int32_t reinstalls) { g_block.SetReserved(reinstalls); }
+
 }  // namespace
 
-QPAD_HOOK_API void WINAPI StartHook_Mouse(HWND window) {
-  if (g_thread.Running()) return;
+QPAD_HOOK_API BOOL WINAPI StartHook_Mouse(HWND window) {
+  if (g_thread.Running()) return TRUE;
   // The message number is only known through the block that Qpad has set up.
-  if (!g_block.OpenExisting()) return;
+  if (!g_block.OpenExisting()) return FALSE;
   g_window = window;
   g_message = g_block.Message();
   g_block.SetWindow(window);
-  if (!g_thread.Start(LowLevelMouseProc, g_module)) {
+  g_block.SetReserved(0);
+  if (!g_thread.StartWatched(LowLevelMouseProc, g_module, NoteReinstall)) {
     g_block.SetWindow(nullptr);
     g_block.Close();
+    return FALSE;
   }
+  return TRUE;
 }
 
 QPAD_HOOK_API void WINAPI EndHook_Mouse() {

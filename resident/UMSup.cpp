@@ -123,7 +123,7 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // program dispatches them here, the modal loops of message boxes and of
   // the menu included; so this is the one place that sees them all.
   if (message == hookMessage_ && hookMessage_ != 0) {
-    OnHookMessage(wParam);
+    OnHookMessage(wParam, lParam);
     return 0;
   }
   if (message == TaskbarCreatedMessage() && message != 0) {
@@ -311,19 +311,20 @@ void TFrm_MSup::RedrawButtons() {
   ::UpdateWindow(Handle());
 }
 
-void TFrm_MSup::OnHookMessage(WPARAM code) {
+void TFrm_MSup::OnHookMessage(WPARAM code, LPARAM kindParam) {
+  const hook::PointerKind kind = hook::PointerKindFromParam(kindParam);
   HookFilterState state;
   state.running = Running();
   state.hookOn = lifecycle_.Settings().Hook_ON;
   state.menuWindowReady = menuWindow_ != nullptr;
   switch (FilterHookCode(state, code)) {
     case HookAction::Press:
-      logic_.OnHookPress();
+      logic_.OnHookPress(kind);
       break;
     case HookAction::Release:
       // While a button is held, the display logic keeps the code back until
       // that button's release handler has started.
-      logic_.OnHookRelease();
+      logic_.OnHookRelease(kind);
       EndLeftGesture();
       break;
     case HookAction::Reload:
@@ -399,7 +400,7 @@ int TFrm_MSup::OpenSharedBlock() {
 
 void TFrm_MSup::CloseSharedBlock() { block_.Close(); }
 
-void TFrm_MSup::StartHook() { StartHook_Mouse(Handle()); }
+bool TFrm_MSup::StartHook() { return StartHook_Mouse(Handle()) != FALSE; }
 
 void TFrm_MSup::EndHook() { EndHook_Mouse(); }
 

@@ -69,7 +69,8 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void FormDestroy();
   void FormEndSession();
   void Timer_EndTimer();
-  void OnHookMessage(WPARAM code);
+  // `kindParam`: the hook's PointerKind of a press or a release.
+  void OnHookMessage(WPARAM code, LPARAM kindParam);
   void abfTrayIcon1Click();
   void CarryOut(const TrayFollowUp& followUp);
   void TrayAddFailed();
@@ -93,7 +94,7 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   bool ClaimSingleInstance() override;
   int OpenSharedBlock() override;
   void CloseSharedBlock() override;
-  void StartHook() override;
+  bool StartHook() override;
   void EndHook() override;
   void ShowMessage(const std::string& utf8Text) override;
   void ProcessPendingMessages() override;

@@ -21,7 +21,15 @@ DisplayLogic::DisplayLogic(DisplayHost& host, const SettingsRecord& settings) : 
 
 void DisplayLogic::Start() { host_.StartTimer(PanelTimer::Display); }
 
-void DisplayLogic::OnHookPress() {
+bool DisplayLogic::Counts(hook::PointerKind kind, bool release) {
+  if (!settings_.PenTouchOnly || kind != hook::PointerKind::Mouse) return true;
+  if (host_.PanelVisible() || releaseOrder_.Captured()) return true;
+  if (!release) return false;
+  return state_.RDragging || (state_.SkipNextRelease && !settings_.WaitTimeFlg);
+}
+
+void DisplayLogic::OnHookPress(hook::PointerKind kind) {
+  if (!Counts(kind, /*release=*/false)) return;
   const Point p = host_.CursorPos();
   // The hold is counted from here before anything lets messages run: a
   // release already queued (a quick tap) runs inside SelectShape's pump and
@@ -38,7 +46,8 @@ void DisplayLogic::OnHookPress() {
   if (state_.AfterDrawing) state_.DisplayTicks = 0;
 }
 
-void DisplayLogic::OnHookRelease() {
+void DisplayLogic::OnHookRelease(hook::PointerKind kind) {
+  if (!Counts(kind, /*release=*/true)) return;
   if (!releaseOrder_.Hold()) Release();
 }
 

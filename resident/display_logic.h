@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "hook/hook_protocol.h"
 #include "resident/display_host.h"
 #include "resident/panel_shapes.h"
 #include "resident/release_order.h"
@@ -62,10 +63,19 @@ class DisplayLogic {
   // tick hides the window that the framework shows off-screen.
   void Start();
 
-  // Hook code 1 and code 2. A release while a panel button holds the
-  // capture waits for that button's release handler (ReleaseOrder).
-  void OnHookPress();
-  void OnHookRelease();
+  // Hook code 1 and code 2 with the kind of pointer that made them. A
+  // release while a panel button holds the capture waits for that button's
+  // release handler (ReleaseOrder).
+  void OnHookPress(hook::PointerKind kind);
+  void OnHookRelease(hook::PointerKind kind);
+
+  // With PenTouchOnly on, a mouse press or release never brings the panel:
+  // it counts only while it works the panel (the panel is visible, or one of
+  // its buttons is held) or when it finishes what the panel started (the
+  // release that ends a right drag, and in click-ON display the release
+  // that a synthesized right click leaves to be skipped). Pen and touch,
+  // and every kind with PenTouchOnly off, always count.
+  bool Counts(hook::PointerKind kind, bool release);
 
   void TimerTimer();
   void TimerWTimer();

@@ -20,6 +20,9 @@ class ReleaseOrder {
   // ended without a release on the button.
   void ButtonReleased() { captured_ = false; }
 
+  // A panel button holds the capture.
+  bool Captured() const { return captured_; }
+
   // A release code arrived: true when it is held back for later.
   bool Hold();
   // How many held release codes to handle now (before pending messages are

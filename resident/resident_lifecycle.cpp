@@ -30,7 +30,11 @@ Phase ResidentLifecycle::StartUp() {
 
   if (system_.OpenSharedBlock() != 0) return FailStartUp({});
   blockOpen_ = true;
-  system_.StartHook();
+  if (!system_.StartHook()) {
+    blockOpen_ = false;
+    system_.CloseSharedBlock();
+    return FailStartUp({});
+  }
   hookStarted_ = true;
   phase_ = Phase::Running;
   return phase_;

@@ -26,7 +26,8 @@ class ResidentSystem {
   // registered. A failure leaves nothing open.
   virtual int OpenSharedBlock() = 0;
   virtual void CloseSharedBlock() = 0;
-  virtual void StartHook() = 0;
+  // StartHook_Mouse: false when the hook could not be installed.
+  virtual bool StartHook() = 0;
   virtual void EndHook() = 0;
 
   // A modal message box titled with the application title; returns when the
@@ -59,7 +60,9 @@ class ResidentLifecycle {
  public:
   ResidentLifecycle(DataFolder data, ResidentSystem& system);
 
-  // Single instance, settings, menus, shared block, hook. A value of the
+  // Single instance, settings, menus, shared block, hook. A hook that could
+  // not be installed is a start-up error: a Qpad that hears no tap would
+  // only seem to run. A value of the
   // settings file that is not a number is a start-up error: its own message,
   // then the start-up error, and the program ends without writing.
   Phase StartUp();

@@ -21,11 +21,18 @@ namespace {
 using namespace win32;
 using platform::win32::ProcessPendingMessages;
 
-constexpr int kClientHeight = 474;
+// The pen-and-touch panel lies between the last timing panel and the rule
+// above the bottom row.
+constexpr int kPenTouchTop = 428;
+constexpr int kPenTouchHeight = 38;
+constexpr int kRuleTop = kPenTouchTop + kPenTouchHeight + 3;
+constexpr int kBottomRowTop = kRuleTop + 7;
+constexpr int kClientHeight = kBottomRowTop + 38;
 constexpr POINT kScreenPosition{180, 123};
 constexpr int kListRowHeight = 15;
 constexpr int kFormFontPx = 15;
 constexpr int kCaptionFontPx = 13;
+constexpr int kHintFontPx = 12;
 
 // The selector buttons in the order of the category table.
 struct SelectorButton {
@@ -194,12 +201,12 @@ void TFrm_Set::CreateControls() {
   CreateFlatButton(w, ids::SBtn_ItemDel, L"選択項目削除", 228, 384, 97, 38, font);
   LabelLook rule;
   rule.back = kGrey;
-  CreateLabel(w, ids::Label6, L"", 12, 429, 625, 4, rule);
+  CreateLabel(w, ids::Label6, L"", 12, kRuleTop, 625, 4, rule);
   LabelLook expand = PlainLook(kCaptionFontPx);
   expand.centreVertically = true;
-  CreateLabel(w, ids::Label22, L"拡張→", 16, 436, 46, 29, expand);
-  CreateFlatButton(w, ids::SBtn_Kakutyou, L"", 64, 436, 37, 29, font);
-  CreateFlatButton(w, ids::SBtn_End, L"終了", kEndButtonDesignLeft, 436, 93, 29, font);
+  CreateLabel(w, ids::Label22, L"拡張→", 16, kBottomRowTop, 46, 29, expand);
+  CreateFlatButton(w, ids::SBtn_Kakutyou, L"", 64, kBottomRowTop, 37, 29, font);
+  CreateFlatButton(w, ids::SBtn_End, L"終了", kEndButtonDesignLeft, kBottomRowTop, 93, 29, font);
 
   // Right half: the timing page.
   CreateLabel(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", 348, 0, 289, 17,
@@ -215,8 +222,9 @@ void TFrm_Set::CreateControls() {
   HWND image = CreateChild(w, ids::Image1, L"STATIC", L"", SS_BITMAP, 360, 44, 0, 0, nullptr);
   ::SetWindowPos(image, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   for (int i = 0; i < kTimingBarCount; ++i) CreateTimingPanel(i);
-  CreateFlatButton(w, ids::SBtn_Kakutyou2, L"", 352, 436, 37, 29, font);
-  CreateLabel(w, ids::Label24, L"←拡張閉じる", 393, 436, 90, 29, expand);
+  CreatePenTouchPanel();
+  CreateFlatButton(w, ids::SBtn_Kakutyou2, L"", 352, kBottomRowTop, 37, 29, font);
+  CreateLabel(w, ids::Label24, L"←拡張閉じる", 393, kBottomRowTop, 90, 29, expand);
 }
 
 void TFrm_Set::CreateTimingPanel(int index) {
@@ -252,12 +260,24 @@ void TFrm_Set::CreateTimingPanel(int index) {
   bars_[index] = trackBar;
 }
 
+void TFrm_Set::CreatePenTouchPanel() {
+  HWND panel = CreatePanel(Handle(), ids::Panel_PenTouch, 352, kPenTouchTop, 280, kPenTouchHeight,
+                           kMoneyGreen, true);
+  CreateChild(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する",
+              WS_TABSTOP | BS_AUTOCHECKBOX, 4, 2, 272, 17, FormFont(kCaptionFontPx));
+  // A pen tablet whose driver has Windows Ink off sends plain mouse input.
+  CreateLabel(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません", 4, 20,
+              272, 15, PlainLook(kHintFontPx));
+}
+
 void TFrm_Set::FormShow() {
   BarPositions positions = PositionsFromSettings(settings_);
   for (int i = 0; i < kTimingBarCount; ++i) {
     ::SendMessageW(bars_[i], TBM_SETPOS, TRUE, positions[i]);
     TBar_Change(i);
   }
+  ::SendMessageW(Control(ids::CheckBox_PenTouchOnly), BM_SETCHECK,
+                 settings_.PenTouchOnly ? BST_CHECKED : BST_UNCHECKED, 0);
   for (int i = 0; i < kCategoryCount; ++i)
     ::EnableWindow(Control(kSelectors[i].id), CategoryAvailable(table_, Categories()[i].menu));
   SelectCategory(FirstAvailableCategory(table_));
@@ -265,7 +285,7 @@ void TFrm_Set::FormShow() {
   ComboBox1Change();
   ApplyWidth(kNarrow);
   // The first opening keeps "終了" where the design put it.
-  ::SetWindowPos(Control(ids::SBtn_End), nullptr, kEndButtonDesignLeft, 436, 0, 0,
+  ::SetWindowPos(Control(ids::SBtn_End), nullptr, kEndButtonDesignLeft, kBottomRowTop, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
 }
 
@@ -403,7 +423,7 @@ void TFrm_Set::ApplyWidth(const WidthMode& mode) {
   ::GetWindowRect(Handle(), &frame);
   ::SetWindowPos(Handle(), nullptr, 0, 0, mode.windowWidth, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SetWindowPos(Control(ids::SBtn_End), nullptr, mode.endButtonLeft, 436, 0, 0,
+  ::SetWindowPos(Control(ids::SBtn_End), nullptr, mode.endButtonLeft, kBottomRowTop, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
   HWND expand = Control(ids::SBtn_Kakutyou);
   if (!mode.expandButtonVisible && ::GetFocus() == expand) ::SetFocus(Control(ids::SBtn_End));
@@ -436,6 +456,8 @@ Status TFrm_Set::SaveFiles(const PumpMessages& pump) {
   for (int i = 0; i < kTimingBarCount; ++i)
     positions[i] = static_cast<int32_t>(::SendMessageW(bars_[i], TBM_GETPOS, 0, 0));
   StorePositions(positions, settings_);
+  settings_.PenTouchOnly =
+      ::SendMessageW(Control(ids::CheckBox_PenTouchOnly), BM_GETCHECK, 0, 0) == BST_CHECKED;
   Status written = SaveEditorFiles(data_, settings_, names_, table_, pump);
   saving_ = false;
   return written;

@@ -44,6 +44,7 @@ class TFrm_Set : public platform::win32::Window {
   void FormDestroy();
   void CreateControls();
   void CreateTimingPanel(int index);
+  void CreatePenTouchPanel();
 
   void OnCommand(int id, int notification);
   void SelectCategory(int menu);  // SpeedButton1Click, SpeedButton3Click .. SpeedButton6Click

@@ -33,6 +33,10 @@ constexpr int Label3 = 1032;
 constexpr int Image1 = 1033;
 constexpr int SBtn_Kakutyou2 = 1034;
 constexpr int Label24 = 1035;
+// The pen-and-touch panel under the timing panels: PenTouchOnly and its hint.
+constexpr int Panel_PenTouch = 1040;
+constexpr int CheckBox_PenTouchOnly = 1041;
+constexpr int Label_PenTouchHint = 1042;
 // Panel k (k = 1 .. 8) is TimingPanel + k - 1; its track bar, value label,
 // unit label and caption follow the same numbering.
 constexpr int TimingPanel = 1100;

@@ -150,7 +150,9 @@ LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings
   ResetTable(names, table);
 
   std::optional<int32_t> margin = ReadNumber(ini, kSystem, "iUnVis", "5", result.conversionError);
-  if (margin) settings.iUnVis = *margin;
+  if (!margin) return result;
+  settings.iUnVis = *margin;
+  settings.PenTouchOnly = FlagValue(ini.Read(kSystem, "PenTouchOnly", ""));
   return result;
 }
 
@@ -191,6 +193,7 @@ Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings
       {kTimes, "InetBrowserNS", FlagText(settings.InetBrowserNS)},
       {kTimes, "MenuNo", DecimalText(settings.MenuNo)},
       {kSystem, "iUnVis", DecimalText(settings.iUnVis)},
+      {kSystem, "PenTouchOnly", FlagText(settings.PenTouchOnly)},
       {kMenuList, "MenuItem_Count", DecimalText(static_cast<int32_t>(names.size()))},
   };
   for (size_t i = 0; i < names.size(); ++i)

@@ -33,7 +33,9 @@ struct LoadSettingsResult {
 LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings, MenuNames& names,
                                 MenuTable& table);
 
-// Qpad at exit: WaitTimeFlg, InetBrowserNS, Hook_ON, MenuNo, iBast16.
+// Qpad at exit: WaitTimeFlg, InetBrowserNS, Hook_ON, MenuNo, iBast16. Qpad
+// never writes PenTouchOnly, which only the editor changes: a write keeps
+// the value in the file, also one the editor saved after Qpad read it.
 Status SaveExitSettings(const DataFolder& data, const SettingsRecord& settings);
 
 // Qpad before a reload: WaitTimeFlg, Hook_ON.
@@ -44,8 +46,8 @@ Status SaveModeFlags(const DataFolder& data, const SettingsRecord& settings);
 // which change as the menu is used.
 Status SaveRecentSlot(const DataFolder& data, const SettingsRecord& settings);
 
-// Qpad_Set at exit: the timings, InetBrowserNS, MenuNo, iUnVis and the menu
-// list (count, then "MenuItem_1" ... "MenuItem_n"; higher keys are kept).
+// Qpad_Set at exit: the timings, InetBrowserNS, MenuNo, iUnVis, PenTouchOnly
+// and the menu list (count, then "MenuItem_1" ... "MenuItem_n"; higher keys are kept).
 Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings,
                           const MenuNames& names);
 

@@ -23,6 +23,9 @@ struct SettingsRecord {
   bool InetBrowserNS = false;
   int32_t MenuNo = 0;
   int32_t MenuItem_Count = 0;
+  // "SYSTEM": react only to presses and releases that Windows made from a
+  // pen or a touch; off keeps every left click.
+  bool PenTouchOnly = false;
 };
 
 // The menu names of the settings file's "MENU_LIST", in key order, as

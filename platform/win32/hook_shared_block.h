@@ -30,6 +30,11 @@ class HookSharedBlock {
 
   bool IsOpen() const { return static_cast<bool>(view_); }
 
+  // HookReserved, the hook library's own: how often it has had to install
+  // its hook again while Qpad ran.
+  int32_t Reserved() const { return Read(hook::kReservedOffset); }
+  void SetReserved(int32_t value) { Write(hook::kReservedOffset, value); }
+
   UINT Message() const { return static_cast<UINT>(Read(hook::kMessageOffset)); }
   void SetMessage(UINT message) { Write(hook::kMessageOffset, static_cast<int32_t>(message)); }
 

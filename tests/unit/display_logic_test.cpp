@@ -379,5 +379,112 @@ TEST(DisplayLogic, HidePanelLetsMessagesRunBeforeTheDisplayStateIsReset) {
   EXPECT_FALSE(s.Moved);
 }
 
+// --- PenTouchOnly ------------------------------------------------------------
+
+using hook::PointerKind;
+
+const char* KindName(PointerKind kind) {
+  switch (kind) {
+    case PointerKind::Mouse: return "mouse";
+    case PointerKind::Pen: return "pen";
+    case PointerKind::Touch: return "touch";
+  }
+  return "?";
+}
+
+constexpr PointerKind kKinds[] = {PointerKind::Mouse, PointerKind::Pen, PointerKind::Touch};
+
+// Which presses and releases take part in the display: every one with the
+// key off; with it on, a mouse event only where it works the panel or ends
+// what the panel started.
+TEST(DisplayLogic, PenTouchOnlyLetsAMouseEventCountOnlyWhereItWorksThePanel) {
+  const struct {
+    const char* situation;
+    bool release;
+    bool visible;
+    bool buttonHeld;
+    bool rightDragging;
+    bool skipNext;
+    bool waitOn;
+    bool mouseCountsWhenOn;
+  } cases[] = {
+      {"press, panel hidden", false, false, false, false, false, false, false},
+      {"release, panel hidden", true, false, false, false, false, false, false},
+      {"release, panel hidden, wait-ON", true, false, false, false, false, true, false},
+      {"press while the panel is visible", false, true, false, false, false, false, true},
+      {"release while the panel is visible", true, true, false, false, false, false, true},
+      {"release while a panel button is held", true, false, true, false, false, false, true},
+      {"release during a right drag", true, false, false, true, false, false, true},
+      {"release after a synthesized right click", true, false, false, false, true, false, true},
+      {"same, wait-ON (it skips nothing there)", true, false, false, false, true, true, false},
+      {"press during a right drag", false, false, false, true, false, false, false},
+  };
+  for (const auto& c : cases) {
+    for (bool on : {false, true}) {
+      for (PointerKind kind : kKinds) {
+        SCOPED_TRACE(::testing::Message() << c.situation << ", PenTouchOnly " << on << ", " << KindName(kind));
+        FakeDesktop d;
+        d.settings.PenTouchOnly = on;
+        d.settings.WaitTimeFlg = c.waitOn;
+        d.visible = c.visible;
+        if (c.buttonHeld) d.logic.PanelButtonCaptured();
+        d.logic.state().RDragging = c.rightDragging;
+        d.logic.state().SkipNextRelease = c.skipNext;
+        const bool expected = !on || kind != PointerKind::Mouse || c.mouseCountsWhenOn;
+        EXPECT_EQ(d.logic.Counts(kind, c.release), expected);
+      }
+    }
+  }
+}
+
+// A tap on the desktop, for each kind with the key on and off: the panel
+// comes after the show delay, or a mouse tap leaves no trace at all.
+TEST(DisplayLogic, PenTouchOnlyBringsThePanelForPenAndTouchTapsOnly) {
+  for (bool on : {false, true}) {
+    for (PointerKind kind : kKinds) {
+      SCOPED_TRACE(::testing::Message() << "PenTouchOnly " << on << ", " << KindName(kind));
+      Booted b;
+      b.d.settings.PenTouchOnly = on;
+      b.d.pointer = kind;
+      b.d.windowAt = [](Point p) { return WindowHandle(0x1000 + p.x); };
+      b.Begin();
+      b.d.Tap(kTap);
+      b.d.RunFor(5000);
+      const bool shows = !on || kind != PointerKind::Mouse;
+      EXPECT_EQ(b.d.shownAt.size(), shows ? 1u : 0u);
+      if (shows) {
+        EXPECT_EQ(b.Since(b.d.shownAt[0]), 1000);
+        EXPECT_EQ(b.d.actionWindow, FakeDesktop::kForegroundWindow);
+      } else {
+        const PanelState& s = b.d.logic.state();
+        EXPECT_EQ(s.TargetPoint, (Point{0, 0}));
+        EXPECT_EQ(s.TargetWindow, WindowHandle(0));
+        EXPECT_EQ(s.PanelPoint, (Point{0, 0}));
+        EXPECT_EQ(b.d.actionWindow, WindowHandle(0));
+        EXPECT_EQ(b.d.appliedShape, 1) << "the press chose no shape";
+      }
+    }
+  }
+}
+
+// A mouse tap while a pen tap's panel is due must not move where the panel
+// acts, nor restart the after-drawing delay.
+TEST(DisplayLogic, PenTouchOnlyAMouseTapDoesNotDisturbAScheduledPanel) {
+  Booted b;
+  b.d.settings.PenTouchOnly = true;
+  b.d.pointer = PointerKind::Pen;
+  b.Begin();
+  b.d.Press(kTap);
+  b.d.Release({kTap.x + 100, kTap.y});  // a stroke: after drawing, 3 s
+  b.d.RunFor(2000);
+  b.d.pointer = PointerKind::Mouse;
+  b.d.Tap({100, 600});
+  b.d.RunFor(1000);
+  ASSERT_EQ(b.d.shownAt.size(), 1u);
+  EXPECT_EQ(b.Since(b.d.shownAt[0]), 3000) << "the mouse press did not restart the delay";
+  EXPECT_EQ(b.d.logic.state().TargetPoint, kTap);
+  EXPECT_EQ(b.d.logic.state().PanelPoint, (Point{kTap.x + 100, kTap.y}));
+}
+
 }  // namespace
 }  // namespace qpad

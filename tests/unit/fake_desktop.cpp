@@ -12,9 +12,9 @@ void FakeDesktop::Boot() {
   RunFor(TimerInterval(PanelTimer::Display));
 }
 
-void FakeDesktop::PostHookCode(int code) {
-  if (code == 1) posted_.push_back([this] { logic.OnHookPress(); });
-  if (code == 2) posted_.push_back([this] { logic.OnHookRelease(); });
+void FakeDesktop::PostHookCode(int code, hook::PointerKind kind) {
+  if (code == 1) posted_.push_back([this, kind] { logic.OnHookPress(kind); });
+  if (code == 2) posted_.push_back([this, kind] { logic.OnHookRelease(kind); });
 }
 
 void FakeDesktop::Press(Point p) {
@@ -177,8 +177,8 @@ void FakeDesktop::Play(const platform::InputSequence& sequence, WindowHandle) {
       case platform::StepKind::Mouse:
         mouse.push_back({step.a, cursor});
         // The hook reports synthesized left clicks like the user's own.
-        if (step.a == platform::kMouseLeftDown) PostHookCode(1);
-        if (step.a == platform::kMouseLeftUp) PostHookCode(2);
+        if (step.a == platform::kMouseLeftDown) PostHookCode(1, hook::PointerKind::Mouse);
+        if (step.a == platform::kMouseLeftUp) PostHookCode(2, hook::PointerKind::Mouse);
         break;
       case platform::StepKind::Pump: ADD_FAILURE() << "a message pump bypassed the display logic"; break;
       default: break;

@@ -133,6 +133,9 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   std::function<void()> whileRefusalShown;                 // runs inside the box's modal loop
   std::function<void()> whileMenuOpen;     // runs inside the menu's modal loop
   std::function<void()> onPump;            // runs at every message pump, before the queue
+  // What the user's presses and releases come from; Qpad's own synthesized
+  // clicks are always mouse input.
+  hook::PointerKind pointer = hook::PointerKind::Mouse;
 
  private:
   struct TimerSlot {
@@ -140,7 +143,8 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
     int64_t due = 0;
   };
   static size_t Index(PanelTimer timer) { return static_cast<size_t>(timer); }
-  void PostHookCode(int code);
+  void PostHookCode(int code) { PostHookCode(code, pointer); }
+  void PostHookCode(int code, hook::PointerKind kind);
   bool FireDueTimer();
   bool NextDue(int64_t& due) const;
 

@@ -425,5 +425,47 @@ TEST(PanelButtons, ALostCaptureEndsTheGestureSoLaterTicksWorkAgain) {
   }
 }
 
+// With PenTouchOnly the panel comes from the pen, and its buttons then work
+// with the mouse: R clicked, and R dragged off and released elsewhere (the
+// release that ends the drag is a mouse release while the panel is hidden).
+TEST(PanelButtons, WithPenTouchOnlyTheButtonsWorkWithTheMouse) {
+  for (bool drag : {false, true}) {
+    SCOPED_TRACE(drag ? "R dragged" : "R clicked");
+    FakeDesktop d;
+    d.settings.PenTouchOnly = true;
+    d.Boot();
+    d.pointer = hook::PointerKind::Pen;
+    d.Tap(kTarget);
+    d.RunFor(1000);
+    ASSERT_TRUE(d.visible);
+    PanelState& s = d.logic.state();
+
+    d.pointer = hook::PointerKind::Mouse;
+    d.PressButton(PanelButton::R);
+    const Point center = d.ButtonCenter(PanelButton::R);
+    const Point drop = drag ? Point{center.x + 80, center.y + 80} : center;
+    d.MoveTo(drop);
+    d.RunFor(200);
+    d.ReleaseButton(PanelButton::R, drop);
+    const Point release = drag ? drop : kTarget;
+    EXPECT_EQ(d.mouse, (std::vector<PlayedMouse>{{kMouseRightDown, kTarget}, {kMouseRightUp, release}}));
+    EXPECT_FALSE(s.RHeld);
+    EXPECT_FALSE(s.RDragging);
+    EXPECT_TRUE(s.SkipNextRelease);
+
+    // The mouse release that chooses from the context menu is the one to
+    // skip; after it, the pen brings the panel again.
+    d.RunFor(1000);
+    d.Tap({600, 500});
+    EXPECT_FALSE(s.SkipNextRelease);
+    d.RunFor(1000);
+    d.pointer = hook::PointerKind::Pen;
+    const size_t shown = d.shownAt.size();
+    d.Tap(kTarget);
+    d.RunFor(1000);
+    EXPECT_EQ(d.shownAt.size(), shown + 1);
+  }
+}
+
 }  // namespace
 }  // namespace qpad

@@ -28,6 +28,7 @@ class FakeSystem final : public ResidentSystem {
   std::vector<std::string> calls;
   bool otherCopyRunning = false;
   int openResult = 0;
+  bool hookInstalls = true;
   // Runs once, at the next pending-messages point.
   std::function<void()> duringPump;
   std::map<std::filesystem::path, std::string> filesAtEndHook;
@@ -41,7 +42,10 @@ class FakeSystem final : public ResidentSystem {
     return openResult;
   }
   void CloseSharedBlock() override { calls.push_back("CloseSharedBlock"); }
-  void StartHook() override { calls.push_back("StartHook"); }
+  bool StartHook() override {
+    calls.push_back("StartHook");
+    return hookInstalls;
+  }
   void EndHook() override {
     calls.push_back("EndHook");
     filesAtEndHook = files_.files;
@@ -118,6 +122,7 @@ struct FailedStart {
   std::function<void(Resident&)> spoil;
   int openResult;
   std::vector<std::string> calls;
+  bool hookInstalls = true;
 };
 
 TEST(ResidentLifecycle, FailedStartsShowTheirMessagesReleaseWhatWasSetUpAndWriteNothing) {
@@ -135,11 +140,16 @@ TEST(ResidentLifecycle, FailedStartsShowTheirMessagesReleaseWhatWasSetUpAndWrite
        {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
       {"message not registered", [](Resident&) {}, -3,
        {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
+      {"hook not installed", [](Resident&) {}, 0,
+       {"ClaimSingleInstance", "OpenSharedBlock", "StartHook", "CloseSharedBlock", kStartUpError,
+        "CloseMainWindow"},
+       /*hookInstalls=*/false},
   };
   for (const FailedStart& c : cases) {
     Resident fresh;
     c.spoil(fresh);
     fresh.system.openResult = c.openResult;
+    fresh.system.hookInstalls = c.hookInstalls;
     EXPECT_EQ(fresh.lifecycle.StartUp(), Phase::Failed) << c.what;
     fresh.lifecycle.ShutDown(/*quiet=*/false);
     EXPECT_EQ(fresh.system.calls, c.calls) << c.what;

@@ -20,7 +20,7 @@ using testing::Sjis;
 // Every field away from its default, so that a test sees what a load set.
 SettingsRecord OddRecord() {
   SettingsRecord r;
-  r.Hook_ON = r.WaitTimeFlg = r.InetBrowserNS = true;
+  r.Hook_ON = r.WaitTimeFlg = r.InetBrowserNS = r.PenTouchOnly = true;
   r.WaitTime = r.SbTime = r.SbTime_ck = r.SbUnTime = r.SbDrawTime = r.SbDrawUnTime =
       r.SbDrawBakTime = r.iUnVis = r.iBast16 = r.MenuNo = r.MenuItem_Count = 99;
   return r;
@@ -33,7 +33,7 @@ std::string Describe(const SettingsRecord& r) {
       << " SbDrawTime " << r.SbDrawTime << " SbDrawUnTime " << r.SbDrawUnTime << " SbDrawBakTime "
       << r.SbDrawBakTime << " iUnVis " << r.iUnVis << " iBast16 " << r.iBast16
       << " InetBrowserNS " << r.InetBrowserNS << " MenuNo " << r.MenuNo << " MenuItem_Count "
-      << r.MenuItem_Count;
+      << r.MenuItem_Count << " PenTouchOnly " << r.PenTouchOnly;
   return out.str();
 }
 
@@ -79,6 +79,38 @@ TEST_F(SettingsFileTest, FlagIsOffOnlyForZeroEmptyOrAbsent) {
     Load(std::string("[SBTIMESET]\r\n") + c.line + "\r\n");
     EXPECT_EQ(settings.Hook_ON, c.on) << c.line;
   }
+}
+
+// PenTouchOnly lies in "SYSTEM", which Qpad's own code calls "System".
+TEST_F(SettingsFileTest, PenTouchOnlyFollowsTheFlagRuleInTheSystemSection) {
+  struct {
+    const char* lines;
+    bool on;
+  } cases[] = {{"[SYSTEM]\r\nPenTouchOnly=1", true},   {"[System]\r\npentouchonly=1", true},
+               {"[SYSTEM]\r\nPenTouchOnly=yes", true}, {"[SYSTEM]\r\nPenTouchOnly=0", false},
+               {"[SYSTEM]\r\nPenTouchOnly=", false},   {"[SYSTEM]\r\niUnVis=7", false},
+               {"[SBTIMESET]\r\nPenTouchOnly=1", false}};
+  for (const auto& c : cases) {
+    settings.PenTouchOnly = !c.on;
+    EXPECT_TRUE(Load(std::string("[SBTIMESET]\r\n") + c.lines + "\r\n").complete()) << c.lines;
+    EXPECT_EQ(settings.PenTouchOnly, c.on) << c.lines;
+  }
+  // Read after iUnVis: a margin that does not convert stops the load before it.
+  settings.PenTouchOnly = false;
+  EXPECT_FALSE(Load("[SYSTEM]\r\niUnVis=x\r\nPenTouchOnly=1\r\n").complete());
+  EXPECT_FALSE(settings.PenTouchOnly);
+}
+
+// Qpad never writes the key; its writes keep what the editor saved.
+TEST_F(SettingsFileTest, ResidentWritesKeepPenTouchOnly) {
+  const std::string system = "[System]\r\niUnVis=5\r\nPenTouchOnly=1\r\n";
+  SettingsRecord resident;  // PenTouchOnly off in memory, as before a reload
+  File() = system;
+  ASSERT_TRUE(SaveExitSettings(data, resident).ok());
+  ASSERT_TRUE(SaveModeFlags(data, resident).ok());
+  ASSERT_TRUE(LoadSettings(data, settings, names, table).complete());
+  EXPECT_TRUE(settings.PenTouchOnly);
+  EXPECT_EQ(File().substr(0, system.size()), system);
 }
 
 TEST_F(SettingsFileTest, RecentSlotIsAtLeastOne) {
@@ -188,11 +220,12 @@ TEST_F(SettingsFileTest, EditorSettingsWrittenInOrderAndReadBack) {
   editor.InetBrowserNS = true;
   editor.MenuNo = 3;
   editor.iUnVis = 20;
+  editor.PenTouchOnly = true;
   MenuNames editorNames{Sjis("履歴"), "Phrases"};
   ASSERT_TRUE(SaveEditorSettings(data, editor, editorNames).ok());
   EXPECT_EQ(File(), "[SBTIMESET]\r\nWaitTime=5\r\nSbTime=6\r\nSbTime_ck=7\r\nSbUnTime=40\r\n"
                     "SbDrawTime=50\r\nSbDrawUnTime=60\r\nSbDrawBakTime=70\r\nInetBrowserNS=1\r\n"
-                    "MenuNo=3\r\n[SYSTEM]\r\niUnVis=20\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
+                    "MenuNo=3\r\n[SYSTEM]\r\niUnVis=20\r\nPenTouchOnly=1\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
                     "MenuItem_1=" + Sjis("履歴") + "\r\nMenuItem_2=Phrases\r\n");
 
   ASSERT_TRUE(LoadSettings(data, settings, names, table).complete());
@@ -211,7 +244,8 @@ TEST_F(SettingsFileTest, EditorSettingsKeepHigherMenuKeysAndOtherLines) {
             "; kept\r\n[SBTIMESET]\r\nHook_ON=1\r\nWaitTime=10\r\nSbTime=10\r\nSbTime_ck=10\r\n"
             "SbUnTime=30\r\nSbDrawTime=30\r\nSbDrawUnTime=10\r\nSbDrawBakTime=150\r\n"
             "InetBrowserNS=0\r\nMenuNo=0\r\n\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
-            "MenuItem_1=a\r\nMenuItem_2=b\r\nMenuItem_3=z\r\n\r\n[System]\r\niUnVis=5\r\n");
+            "MenuItem_1=a\r\nMenuItem_2=b\r\nMenuItem_3=z\r\n\r\n[System]\r\niUnVis=5\r\n"
+            "PenTouchOnly=0\r\n");
 }
 
 TEST_F(SettingsFileTest, ResidentWritesItsValuesInOrder) {

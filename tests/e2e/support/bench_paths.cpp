@@ -24,6 +24,7 @@ std::filesystem::path ManualPicturesFolder() { return BuildTree() / "manual-pict
 std::filesystem::path ReleaseFolder() { return BuildTree() / "release"; }
 // A folder with a blank in its name, as on a USB stick (see tests/release).
 std::filesystem::path UnpackedPortableFolder() { return ReleaseFolder() / "unpacked" / "USB stick" / "Quillpad"; }
+std::filesystem::path FaultSwitchHookLibrary() { return BuildTree() / "test-hook" / "Qpad_Hook.dll"; }
 std::filesystem::path MessageSpyLibrary() { return OwnFolder() / "qpad_e2e_spy.dll"; }
 std::filesystem::path StartRecorderProgram() { return OwnFolder() / "qpad_e2e_recorder.exe"; }
 

@@ -16,6 +16,7 @@ std::filesystem::path ManualPicturesFolder();            // the pictures that th
 std::filesystem::path ReleaseFolder();                   // the release artefacts made from this tree
 std::filesystem::path UnpackedPortableFolder();          // the portable zip, unpacked there
 std::filesystem::path MessageSpyLibrary();
+std::filesystem::path FaultSwitchHookLibrary();          // Qpad_Hook.dll with the test build's fault switches
 std::filesystem::path StartRecorderProgram();            // start_recorder.h
 
 }  // namespace qpad::e2e

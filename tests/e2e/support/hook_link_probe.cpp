@@ -12,6 +12,7 @@ HookLink ReadHookLink() {
   link.present = true;
   link.window = block.Window();
   link.message = block.Message();
+  link.reinstalls = block.Reserved();
   return link;
 }
 

@@ -32,6 +32,7 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   input.mi.dy = Normalized(at.y, ::GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
   input.mi.mouseData = data;
+  input.mi.dwExtraInfo = extraInfo_;
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
   WaitUntil([at] { return CursorAt(at); });

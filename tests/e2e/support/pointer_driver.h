@@ -10,8 +10,17 @@
 
 namespace qpad::e2e {
 
+// What Windows puts into the extra information of the mouse input that it
+// makes from a pen and from a touch.
+inline constexpr ULONG_PTR kPenExtraInfo = 0xFF515700;
+inline constexpr ULONG_PTR kTouchExtraInfo = 0xFF515780;
+
 class PointerDriver {
  public:
+  // What every following event carries as its dwExtraInfo: 0 (a mouse, at
+  // the start), kPenExtraInfo or kTouchExtraInfo.
+  void Carry(ULONG_PTR extraInfo) { extraInfo_ = extraInfo; }
+
   // Each call returns once the system's cursor is at `at`.
   void Move(POINT at);
   void Press(POINT at);    // left button down at `at`
@@ -34,6 +43,8 @@ class PointerDriver {
   void SendEvent(POINT at, DWORD buttonFlags, DWORD data = 0);
   // Moves the pointer to `at` so that every program reads it there.
   void PlaceCursor(POINT at);
+
+  ULONG_PTR extraInfo_ = 0;
 };
 
 }  // namespace qpad::e2e
