@@ -68,10 +68,10 @@ TEST_F(EditorFilesTest, AFailureNamesTheFileAndTheReasonAndTheNextAttemptWritesE
     std::string failedFile;
     std::string reason;
   };
-  // The settings file takes one replace per key: 13 here.
+  // The settings file takes one replace per key: 14 here.
   const Case cases[] = {
       {"settings file", 0, "Qpad.ini", " に書き込めません\n" + std::string(MemoryFileSystem::kWriteError)},
-      {"a menu file", 14, "Two.csv", "\n" + std::string(MemoryFileSystem::kWriteError)},
+      {"a menu file", 15, "Two.csv", "\n" + std::string(MemoryFileSystem::kWriteError)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
