@@ -93,7 +93,8 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
   if (layout.countCollection) {
     const uint32_t count = report.Value(*layout.countCollection, kHidDigitizerPage, kHidUsageContactCount).value_or(0);
     if (count > 0) frameLeft_ = count;
-    wholeFrame = count > 0 && count <= slots;
+    // A count of 0 continues a frame; outside one it is a frame of no contacts.
+    wholeFrame = (count > 0 && count <= slots) || frameLeft_ == 0;
     valid = std::min(frameLeft_, slots);
     frameLeft_ -= valid;
   }
