@@ -93,7 +93,7 @@ void ReadValues(benchmark::State& state) {
       if (r.layout.countCollection)
         sum += report.Value(*r.layout.countCollection, hk::kHidDigitizerPage, hk::kHidUsageContactCount).value_or(0);
       for (const DigitizerLayout::Contact& c : r.layout.contacts) {
-        sum += report.ButtonOn(c.collection, hk::kHidDigitizerPage, hk::kHidUsageTipSwitch);
+        sum += report.Button(c.collection, hk::kHidDigitizerPage, hk::kHidUsageTipSwitch).value_or(false);
         if (c.hasId) sum += report.Value(c.collection, hk::kHidDigitizerPage, hk::kHidUsageContactId).value_or(0);
         sum += report.Value(c.collection, hk::kHidDesktopPage, hk::kHidUsageX).value_or(0);
         sum += report.Value(c.collection, hk::kHidDesktopPage, hk::kHidUsageY).value_or(0);

@@ -84,6 +84,7 @@ void DigitizerTip::RemoveTouching(uint32_t id) {
 
 std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, const HidReportValues& report) {
   if (!layout.Usable()) return std::nullopt;
+  if (!report.Button(layout.contacts.front().collection, kHidDigitizerPage, kHidUsageTipSwitch)) return std::nullopt;
   const auto slots = static_cast<uint32_t>(layout.contacts.size());
 
   // How many of the report's contacts are real, and whether the report
@@ -105,7 +106,7 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
   size_t nowCount = 0;
   for (uint32_t i = 0; i < valid; ++i) {
     const DigitizerLayout::Contact& contact = layout.contacts[i];
-    const bool tip = report.ButtonOn(contact.collection, kHidDigitizerPage, kHidUsageTipSwitch);
+    const bool tip = report.Button(contact.collection, kHidDigitizerPage, kHidUsageTipSwitch).value_or(false);
     const uint32_t id =
         contact.hasId ? report.Value(contact.collection, kHidDigitizerPage, kHidUsageContactId).value_or(i) : i;
     const auto x = static_cast<int32_t>(report.Value(contact.collection, kHidDesktopPage, kHidUsageX).value_or(0));

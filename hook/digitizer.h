@@ -63,8 +63,9 @@ class HidCapsQuery {
 class HidReportValues {
  public:
   virtual ~HidReportValues() = default;
-  // Is this button usage on in the report? False when the report lacks it.
-  virtual bool ButtonOn(uint16_t collection, uint16_t page, uint16_t usage) const = 0;
+  // Is this button usage on in the report? Nothing when the report lacks
+  // it (a report of another id, such as a pen's battery report).
+  virtual std::optional<bool> Button(uint16_t collection, uint16_t page, uint16_t usage) const = 0;
   // The value's logical value; nothing when the report lacks it.
   virtual std::optional<uint32_t> Value(uint16_t collection, uint16_t page, uint16_t usage) const = 0;
 };
@@ -105,7 +106,8 @@ struct TipEvent {
 // nothing; a second finger gives nothing, and the next press waits until
 // every finger has lifted. Multi-touch reports may spread one frame over
 // several reports (the first carries the frame's contact count, the others
-// 0); contacts past the frame's count are padding.
+// 0); contacts past the frame's count are padding. A report without the
+// tip switch (another report of the device) changes nothing.
 class DigitizerTip {
  public:
   std::optional<TipEvent> OnReport(const DigitizerLayout& layout, const HidReportValues& report);

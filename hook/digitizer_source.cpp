@@ -80,13 +80,23 @@ class ParserCaps final : public HidCapsQuery {
 class ParsedReport final : public HidReportValues {
  public:
   ParsedReport(PHIDP_PREPARSED_DATA data, BYTE* report, ULONG length) : data_(data), report_(report), length_(length) {}
-  bool ButtonOn(uint16_t collection, uint16_t page, uint16_t usage) const override {
+  std::optional<bool> Button(uint16_t collection, uint16_t page, uint16_t usage) const override {
+    // The buttons that are on; a report of another id has none of these.
     USAGE on[32];
     ULONG count = 32;
     if (::HidP_GetUsages(HidP_Input, page, collection, on, &count, data_, reinterpret_cast<PCHAR>(report_),
                          length_) != HIDP_STATUS_SUCCESS)
-      return false;
-    return std::find(on, on + count, usage) != on + count;
+      return std::nullopt;
+    if (std::find(on, on + count, usage) != on + count) return true;
+    // Off, or not in this report at all: the button's own report id tells.
+    HIDP_BUTTON_CAPS caps[8];
+    USHORT length = 8;
+    if (::HidP_GetSpecificButtonCaps(HidP_Input, page, collection, usage, caps, &length, data_) !=
+            HIDP_STATUS_SUCCESS ||
+        length == 0)
+      return std::nullopt;
+    if (length_ > 0 && caps[0].ReportID != 0 && caps[0].ReportID != report_[0]) return std::nullopt;
+    return false;
   }
   std::optional<uint32_t> Value(uint16_t collection, uint16_t page, uint16_t usage) const override {
     ULONG value = 0;

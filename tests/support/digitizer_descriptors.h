@@ -10,7 +10,7 @@ namespace qpad::testing {
 
 // A pen: report 2; the stylus collection holds tip switch, barrel switch,
 // eraser, invert, in range, padding, X and Y from 0 to 32767 and the tip
-// pressure.
+// pressure. Report 3 carries the battery strength alone.
 inline std::vector<uint8_t> PenDescriptor() {
   return {
       0x05, 0x0D,        // Usage Page (Digitizers)
@@ -44,6 +44,13 @@ inline std::vector<uint8_t> PenDescriptor() {
       0x09, 0x30,        //     Usage (Tip Pressure)
       0x81, 0x02,        //     Input (Data, Variable, Absolute)
       0xC0,              //   End Collection
+      0x85, 0x03,        //   Report ID (3)
+      0x09, 0x3B,        //   Usage (Battery Strength)
+      0x15, 0x00,        //   Logical Minimum (0)
+      0x26, 0xFF, 0x00,  //   Logical Maximum (255)
+      0x75, 0x08,        //   Report Size (8)
+      0x95, 0x01,        //   Report Count (1)
+      0x81, 0x02,        //   Input (Data, Variable, Absolute)
       0xC0,              // End Collection
   };
 }

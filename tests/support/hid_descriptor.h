@@ -175,9 +175,10 @@ class HidReport : public hook::HidReportValues {
     return *this;
   }
 
-  bool ButtonOn(uint16_t collection, uint16_t page, uint16_t usage) const override {
+  std::optional<bool> Button(uint16_t collection, uint16_t page, uint16_t usage) const override {
     const HidDescriptor::Field* f = descriptor_->FindField(collection, page, usage);
-    return f && f->button && f->reportId == id_ && Bits(*f) != 0;
+    if (!f || !f->button || f->reportId != id_) return std::nullopt;
+    return Bits(*f) != 0;
   }
   std::optional<uint32_t> Value(uint16_t collection, uint16_t page, uint16_t usage) const override {
     const HidDescriptor::Field* f = descriptor_->FindField(collection, page, usage);

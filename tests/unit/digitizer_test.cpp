@@ -32,6 +32,11 @@ struct Pen {
     r.Set(1, kHidDigitizerPage, 0x30, tip ? 600 : 0);  // pressure
     return r;
   }
+  HidReport Battery() const {
+    HidReport r(d, 3);
+    r.Set(0, kHidDigitizerPage, 0x3B, 90);
+    return r;
+  }
 };
 
 struct SingleTouch {
@@ -138,6 +143,10 @@ TEST(DigitizerTip, APenTapIsOnePressAndOneReleaseAndHoverGivesNothing) {
        "press 1 1,2; release 1 1,2; press 1 3,4; release 1 3,4; "},
       {"a repeated tip-down report is one press", {pen.Report(true, true, 5, 5), pen.Report(true, true, 5, 5)},
        "press 1 5,5; "},
+      {"a battery report in the middle of a stroke is no release",
+       {pen.Report(true, true, 5, 5), pen.Battery(), pen.Report(true, true, 6, 6), pen.Battery(),
+        pen.Report(true, false, 7, 7)},
+       "press 1 5,5; release 1 7,7; "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
