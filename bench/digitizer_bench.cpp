@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "hook/digitizer.h"
 #include "tests/support/digitizer_descriptors.h"
 #include "tests/support/hid_descriptor.h"
@@ -125,22 +126,7 @@ void TipAndMap(benchmark::State& state) {
       static_cast<double>(events) / static_cast<double>(state.iterations() * r.reports.size());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-  const double* Seconds(const std::string& name) const {
-    for (const std::string& key : {name, name + "_median"}) {
-      auto found = seconds.find(key);
-      if (found != seconds.end()) return &found->second;
-    }
-    return nullptr;
-  }
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-  }
-  std::map<std::string, double> seconds;
-};
+using qpad::bench::RatioReporter;
 
 }  // namespace
 
