@@ -1,6 +1,7 @@
 // The digitizer thread's registration for Raw Input (Windows only): pens
 // and touch screens to a window of its own, as a sink and with device
-// notices, released when it stops, so that it can start again. On a
+// notices, released when it stops, so that it can start again; and the
+// hook library starting it with its hook and ending it with it. On a
 // machine without a digitizer nothing is posted and the hook's events all
 // pass.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "hook/digitizer_source.h"
+#include "platform/win32/hook_shared_block.h"
 
 namespace qpad::hook {
 namespace {
@@ -54,6 +56,32 @@ TEST(DigitizerSource, RegistersPensAndTouchScreensAsASinkAndReleasesThemAtStop) 
     EXPECT_TRUE(DigitizerRegistrations().empty());
   }
   EXPECT_EQ(g_posted, 0) << "no digitizer, nothing posted";
+}
+
+// Qpad_Hook.dll itself, loaded as Qpad loads it: StartHook_Mouse registers
+// for digitizer input beside its hook, EndHook_Mouse releases it.
+TEST(DigitizerSource, TheHookLibraryRegistersAtStartAndReleasesAtEnd) {
+  platform::win32::HookSharedBlock block;
+  ASSERT_EQ(block.Create(), platform::win32::HookSharedBlock::CreateResult::Ok);
+  block.SetMessage(::RegisterWindowMessageW(kMessageName));
+  HWND window = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  HMODULE library = ::LoadLibraryW(QPAD_HOOK_LIBRARY);
+  ASSERT_NE(library, nullptr) << "cannot load " << QPAD_HOOK_LIBRARY;
+  using Start = BOOL(WINAPI*)(HWND);
+  using End = void(WINAPI*)();
+  auto start = reinterpret_cast<Start>(reinterpret_cast<void*>(::GetProcAddress(library, "StartHook_Mouse")));
+  auto end = reinterpret_cast<End>(reinterpret_cast<void*>(::GetProcAddress(library, "EndHook_Mouse")));
+  ASSERT_TRUE(start && end);
+
+  EXPECT_TRUE(DigitizerRegistrations().empty());
+  ASSERT_TRUE(start(window));
+  EXPECT_EQ(DigitizerRegistrations().size(), 2u);
+  end();
+  EXPECT_TRUE(DigitizerRegistrations().empty());
+
+  ::FreeLibrary(library);
+  ::DestroyWindow(window);
 }
 
 }  // namespace
