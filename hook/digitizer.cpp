@@ -101,12 +101,16 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
   }
 
   std::optional<TipEvent> event;
+  bool changed = false;  // one change of the tip per report
   bool activeSeen = false;
   std::array<uint32_t, kMaxTouching> nowTouching{};
   size_t nowCount = 0;
   for (uint32_t i = 0; i < valid; ++i) {
     const DigitizerLayout::Contact& contact = layout.contacts[i];
-    const bool tip = report.Button(contact.collection, kHidDigitizerPage, kHidUsageTipSwitch).value_or(false);
+    bool tip = report.Button(contact.collection, kHidDigitizerPage, kHidUsageTipSwitch).value_or(false);
+    // A pen's eraser end touches as the tip does.
+    if (layout.kind == PointerKind::Pen)
+      tip = tip || report.Button(contact.collection, kHidDigitizerPage, kHidUsageEraser).value_or(false);
     const uint32_t id =
         contact.hasId ? report.Value(contact.collection, kHidDigitizerPage, kHidUsageContactId).value_or(i) : i;
     const auto x = static_cast<int32_t>(report.Value(contact.collection, kHidDesktopPage, kHidUsageX).value_or(0));
@@ -115,11 +119,16 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
     activeSeen = activeSeen || isActive;
     if (tip) {
       if (nowCount < kMaxTouching) nowTouching[nowCount++] = id;
-      if (!down_ && touchingCount_ == 0 && !event) {
+      if (!down_ && touchingCount_ == 0 && !changed) {
         down_ = true;
+        changed = true;
         activeId_ = id;
         activeSeen = true;
-        event = TipEvent{kCodePress, layout.kind, x, y};
+        // With the barrel button held, the system makes a right click of
+        // the pen's touch, which the hook never posted: no tap.
+        silent_ = layout.kind == PointerKind::Pen &&
+                  report.Button(contact.collection, kHidDigitizerPage, kHidUsageBarrelSwitch).value_or(false);
+        if (!silent_) event = TipEvent{kCodePress, layout.kind, x, y};
       }
       if (down_ && id == activeId_) {
         lastX_ = x;
@@ -128,9 +137,10 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
       AddTouching(id);
     } else {
       RemoveTouching(id);
-      if (isActive && !event) {
+      if (isActive && !changed) {
         down_ = false;
-        event = TipEvent{kCodeRelease, layout.kind, x, y};
+        changed = true;
+        if (!silent_) event = TipEvent{kCodeRelease, layout.kind, x, y};
       }
     }
   }
@@ -140,9 +150,9 @@ std::optional<TipEvent> DigitizerTip::OnReport(const DigitizerLayout& layout, co
     // contact that it does not show has lifted unseen.
     touching_ = nowTouching;
     touchingCount_ = nowCount;
-    if (down_ && !activeSeen && !event) {
+    if (down_ && !activeSeen && !changed) {
       down_ = false;
-      event = TipEvent{kCodeRelease, layout.kind, lastX_, lastY_};
+      if (!silent_) event = TipEvent{kCodeRelease, layout.kind, lastX_, lastY_};
     }
   }
   return event;
@@ -153,6 +163,7 @@ std::optional<TipEvent> DigitizerTip::OnRemoved(PointerKind kind) {
   frameLeft_ = 0;
   if (!down_) return std::nullopt;
   down_ = false;
+  if (silent_) return std::nullopt;
   return TipEvent{kCodeRelease, kind, lastX_, lastY_};
 }
 

@@ -33,6 +33,8 @@ inline constexpr uint16_t kHidUsageTouchScreen = 0x04;  // top-level: a touch sc
 inline constexpr uint16_t kHidUsageStylus = 0x20;
 inline constexpr uint16_t kHidUsageFinger = 0x22;
 inline constexpr uint16_t kHidUsageTipSwitch = 0x42;
+inline constexpr uint16_t kHidUsageBarrelSwitch = 0x44;
+inline constexpr uint16_t kHidUsageEraser = 0x45;
 inline constexpr uint16_t kHidUsageContactId = 0x51;
 inline constexpr uint16_t kHidUsageContactCount = 0x54;
 
@@ -102,7 +104,9 @@ struct TipEvent {
 };
 
 // One device's tip: a press when the first contact touches while no other
-// does, its release when that contact lifts. A pen hovering in range gives
+// does, its release when that contact lifts. A pen's eraser end counts as
+// its tip; a pen touching with its barrel button held (a right click to the
+// system) gives nothing until it lifts. A pen hovering in range gives
 // nothing; a second finger gives nothing, and the next press waits until
 // every finger has lifted. Multi-touch reports may spread one frame over
 // several reports (the first carries the frame's contact count, the others
@@ -121,6 +125,7 @@ class DigitizerTip {
   void RemoveTouching(uint32_t id);
 
   bool down_ = false;
+  bool silent_ = false;  // the contact that is down posts nothing (a pen's right click)
   uint32_t activeId_ = 0;
   int32_t lastX_ = 0;
   int32_t lastY_ = 0;

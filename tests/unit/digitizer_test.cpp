@@ -32,6 +32,12 @@ struct Pen {
     r.Set(1, kHidDigitizerPage, 0x30, tip ? 600 : 0);  // pressure
     return r;
   }
+  // Tip, eraser and barrel button as the report names them.
+  HidReport Buttons(bool tip, bool eraser, bool barrel, uint32_t x, uint32_t y) const {
+    HidReport r = Report(true, tip, x, y);
+    r.Set(1, kHidDigitizerPage, kHidUsageEraser, eraser).Set(1, kHidDigitizerPage, kHidUsageBarrelSwitch, barrel);
+    return r;
+  }
   HidReport Battery() const {
     HidReport r(d, 3);
     r.Set(0, kHidDigitizerPage, 0x3B, 90);
@@ -143,6 +149,17 @@ TEST(DigitizerTip, APenTapIsOnePressAndOneReleaseAndHoverGivesNothing) {
        "press 1 1,2; release 1 1,2; press 1 3,4; release 1 3,4; "},
       {"a repeated tip-down report is one press", {pen.Report(true, true, 5, 5), pen.Report(true, true, 5, 5)},
        "press 1 5,5; "},
+      {"the eraser end taps as the tip does",
+       {pen.Buttons(false, true, false, 8, 9), pen.Buttons(false, false, false, 8, 9)}, "press 1 8,9; release 1 8,9; "},
+      {"a touch with the barrel button held is the system's right click: nothing",
+       {pen.Buttons(true, false, true, 1, 1), pen.Buttons(true, false, false, 2, 2),
+        pen.Buttons(false, false, false, 3, 3), pen.Buttons(true, false, false, 4, 4),
+        pen.Buttons(false, false, false, 4, 4)},
+       "press 1 4,4; release 1 4,4; "},
+      {"the barrel button pressed in the middle of a stroke changes nothing",
+       {pen.Buttons(true, false, false, 1, 1), pen.Buttons(true, false, true, 2, 2),
+        pen.Buttons(false, false, true, 3, 3)},
+       "press 1 1,1; release 1 3,3; "},
       {"a battery report in the middle of a stroke is no release",
        {pen.Report(true, true, 5, 5), pen.Battery(), pen.Report(true, true, 6, 6), pen.Battery(),
         pen.Report(true, false, 7, 7)},
@@ -216,6 +233,10 @@ TEST(DigitizerTip, ADeviceRemovedInTheMiddleOfATapEndsIt) {
   DigitizerTip idle;
   idle.OnReport(pen.layout, pen.Report(true, false, 10, 10));
   EXPECT_EQ(idle.OnRemoved(PointerKind::Pen), std::nullopt);
+
+  DigitizerTip rightClick;  // the barrel button held: its touch posted nothing, nor does its end
+  rightClick.OnReport(pen.layout, pen.Buttons(true, false, true, 10, 10));
+  EXPECT_EQ(rightClick.OnRemoved(PointerKind::Pen), std::nullopt);
 }
 
 TEST(DigitizerMapping, TheLogicalRangeSpansTheDisplayRectangle) {
