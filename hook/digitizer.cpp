@@ -11,13 +11,24 @@ bool HasContact(const HidCapsQuery& caps, uint16_t collection) {
          caps.ValueRange(collection, kHidDesktopPage, kHidUsageY);
 }
 
-int64_t Scale(int32_t v, LogicalRange range, int32_t low, int32_t span) {
-  if (span <= 1 || range.max <= range.min) return low;
+// How far along its logical range a value lies, as a fraction; an empty
+// range is at its start.
+struct Fraction {
+  int64_t part = 0;
+  int64_t whole = 1;
+  Fraction Flipped() const { return {whole - part, whole}; }
+};
+
+Fraction Along(int32_t v, LogicalRange range) {
+  if (range.max <= range.min) return {};
   const int64_t clamped = std::clamp<int64_t>(v, range.min, range.max);
-  const int64_t fromMin = clamped - range.min;
-  const int64_t extent = static_cast<int64_t>(range.max) - range.min;
-  // Rounded to the nearest pixel; min on the first, max on the last.
-  return low + (fromMin * (span - 1) * 2 + extent) / (extent * 2);
+  return {clamped - range.min, static_cast<int64_t>(range.max) - range.min};
+}
+
+int64_t Place(Fraction f, int32_t low, int32_t span) {
+  if (span <= 1) return low;
+  // Rounded to the nearest pixel; the start on the first, the end on the last.
+  return low + (f.part * (span - 1) * 2 + f.whole) / (f.whole * 2);
 }
 
 }  // namespace
@@ -167,9 +178,31 @@ std::optional<TipEvent> DigitizerTip::OnRemoved(PointerKind kind) {
   return TipEvent{kCodeRelease, kind, lastX_, lastY_};
 }
 
-platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalRange rangeY, platform::Rect display) {
-  return {static_cast<int32_t>(Scale(x, rangeX, display.left, display.Width())),
-          static_cast<int32_t>(Scale(y, rangeY, display.top, display.Height()))};
+platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalRange rangeY, platform::Rect display,
+                             DisplayRotation rotation) {
+  const Fraction u = Along(x, rangeX);
+  const Fraction v = Along(y, rangeY);
+  // The desktop's axes on the device's: turning the picture clockwise puts
+  // the desktop's top edge on the device's right edge (90), bottom (180) or
+  // left (270).
+  Fraction across = u, down = v;
+  switch (rotation) {
+    case DisplayRotation::Identity: break;
+    case DisplayRotation::Rotate90: across = v; down = u.Flipped(); break;
+    case DisplayRotation::Rotate180: across = u.Flipped(); down = v.Flipped(); break;
+    case DisplayRotation::Rotate270: across = v.Flipped(); down = u; break;
+  }
+  return {static_cast<int32_t>(Place(across, display.left, display.Width())),
+          static_cast<int32_t>(Place(down, display.top, display.Height()))};
+}
+
+DisplayRotation RotationFromSystem(uint32_t value) {
+  switch (value) {
+    case 2: return DisplayRotation::Rotate90;
+    case 3: return DisplayRotation::Rotate180;
+    case 4: return DisplayRotation::Rotate270;
+    default: return DisplayRotation::Identity;  // 1, and 0 for injected touch
+  }
 }
 
 platform::Rect DisplayForDevice(const std::optional<platform::Rect>& deviceDisplay, platform::Rect monitorUnderCursor) {

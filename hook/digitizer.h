@@ -134,10 +134,19 @@ class DigitizerTip {
   size_t touchingCount_ = 0;
 };
 
+// How the desktop's picture lies on the device: turned clockwise by a
+// quarter, a half or three quarters (a tablet held upright or upside down).
+enum class DisplayRotation : uint8_t { Identity, Rotate90, Rotate180, Rotate270 };
+
+// The system's DISPLAYCONFIG_ROTATION value (1 identity, 2 to 4 the
+// clockwise turns; 0 for injected touch) as a DisplayRotation.
+DisplayRotation RotationFromSystem(uint32_t value);
+
 // A device coordinate on the desktop: the logical range of X and Y spans
-// `display` (left/top inside, right/bottom outside), linearly, clamped to it.
+// `display` (left/top inside, right/bottom outside), linearly, clamped to
+// it, with the device's axes turned as the picture is.
 platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalRange rangeY,
-                             platform::Rect display);
+                             platform::Rect display, DisplayRotation rotation = DisplayRotation::Identity);
 
 // The display rectangle that the system maps the device to, or, when it
 // gives none (or an empty one), the monitor under the cursor.

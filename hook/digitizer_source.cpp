@@ -26,6 +26,8 @@ constexpr wchar_t kWindowClass[] = L"QpadDigitizerInput";
 static_assert(HID_USAGE_PAGE_DIGITIZER == kHidDigitizerPage && HID_USAGE_PAGE_GENERIC == kHidDesktopPage);
 static_assert(HID_USAGE_DIGITIZER_PEN == kHidUsagePen && HID_USAGE_DIGITIZER_TIP_SWITCH == kHidUsageTipSwitch);
 static_assert(HID_USAGE_GENERIC_X == kHidUsageX);
+static_assert(DISPLAYCONFIG_ROTATION_IDENTITY == 1 && DISPLAYCONFIG_ROTATION_ROTATE90 == 2 &&
+              DISPLAYCONFIG_ROTATION_ROTATE180 == 3 && DISPLAYCONFIG_ROTATION_ROTATE270 == 4);
 static_assert(sizeof(LPARAM) == sizeof(int64_t), "the long parameter carries the point (hook_event_param.h)");
 
 // The devices whose reports are read, both sinks of the same window.
@@ -127,20 +129,27 @@ struct PointerDevices {
     }
   }
 
-  // The display rectangle the system maps the device to: the pointer device
-  // of the same handle, or else the only one of the same kind.
-  std::optional<platform::Rect> DisplayOf(HANDLE device, PointerKind kind) const {
+  struct Display {
+    platform::Rect rect;
+    DisplayRotation rotation = DisplayRotation::Identity;
+  };
+
+  // The display rectangle the system maps the device to, and how the
+  // picture is turned on it: of the pointer device of the same handle, or
+  // else of the only one of the same kind.
+  std::optional<Display> DisplayOf(HANDLE device, PointerKind kind) const {
     if (!getDevices || !getRects) return std::nullopt;
     UINT32 count = 0;
     if (!getDevices(&count, nullptr) || count == 0) return std::nullopt;
     std::vector<POINTER_DEVICE_INFO> infos(count);
     if (!getDevices(&count, infos.data())) return std::nullopt;
     infos.resize(count);
-    HANDLE chosen = nullptr;
+    const POINTER_DEVICE_INFO* chosen = nullptr;
     int sameKind = 0;
     for (const POINTER_DEVICE_INFO& info : infos) {
       if (info.device == device) {
-        chosen = device;
+        chosen = &info;
+        sameKind = 1;
         break;
       }
       const bool pen = info.pointerDeviceType == POINTER_DEVICE_TYPE_INTEGRATED_PEN ||
@@ -148,13 +157,14 @@ struct PointerDevices {
       const bool touch = info.pointerDeviceType == POINTER_DEVICE_TYPE_TOUCH;
       if ((kind == PointerKind::Pen && pen) || (kind == PointerKind::Touch && touch)) {
         ++sameKind;
-        if (sameKind == 1) chosen = info.device;
+        if (sameKind == 1) chosen = &info;
       }
     }
-    if (!chosen || (chosen != device && sameKind != 1)) return std::nullopt;
+    if (!chosen || sameKind != 1) return std::nullopt;
     RECT deviceRect{}, displayRect{};
-    if (!getRects(chosen, &deviceRect, &displayRect)) return std::nullopt;
-    return platform::Rect{displayRect.left, displayRect.top, displayRect.right, displayRect.bottom};
+    if (!getRects(chosen->device, &deviceRect, &displayRect)) return std::nullopt;
+    return Display{{displayRect.left, displayRect.top, displayRect.right, displayRect.bottom},
+                   RotationFromSystem(chosen->displayOrientation)};
   }
 };
 
@@ -305,8 +315,11 @@ void DigitizerSource::OnInput(HRAWINPUT input) {
 void DigitizerSource::Send(HANDLE device, const DigitizerLayout& layout, const TipEvent& event) {
   // Asked at each press and release, so a changed display arrangement counts at once.
   static const PointerDevices pointerDevices;
-  const platform::Rect display = DisplayForDevice(pointerDevices.DisplayOf(device, event.kind), MonitorUnderCursor());
-  post_(event.code, ParamWithPoint(event.kind, MapToDesktop(event.x, event.y, layout.x, layout.y, display)));
+  const std::optional<PointerDevices::Display> system = pointerDevices.DisplayOf(device, event.kind);
+  const platform::Rect display =
+      DisplayForDevice(system ? std::optional<platform::Rect>(system->rect) : std::nullopt, MonitorUnderCursor());
+  const DisplayRotation rotation = system ? system->rotation : DisplayRotation::Identity;
+  post_(event.code, ParamWithPoint(event.kind, MapToDesktop(event.x, event.y, layout.x, layout.y, display, rotation)));
 }
 
 }  // namespace qpad::hook

@@ -268,6 +268,37 @@ TEST(DigitizerMapping, TheLogicalRangeSpansTheDisplayRectangle) {
   }
 }
 
+// A tablet turned upright: the device keeps its own axes, the desktop's
+// picture is turned on it (the system's DISPLAYCONFIG_ROTATION values).
+TEST(DigitizerMapping, ATurnedPictureTurnsTheDevicesAxes) {
+  const LogicalRange pen{0, 32767};
+  const Rect portrait{0, 0, 1080, 1920};
+  const Rect landscape{0, 0, 1920, 1080};
+  const Rect upright2nd{-1080, -400, 0, 1520};  // a turned secondary monitor left of the primary
+  const struct {
+    const char* what;
+    uint32_t system;
+    Rect display;
+    int32_t x, y;
+    Point at;
+  } cases[] = {
+      {"0 (injected touch): as it is", 0, landscape, 32767, 0, {1919, 0}},
+      {"identity", 1, landscape, 32767, 0, {1919, 0}},
+      {"90: the device's top-left corner is the desktop's bottom-left", 2, portrait, 0, 0, {0, 1919}},
+      {"90: its top-right, the desktop's top-left", 2, portrait, 32767, 0, {0, 0}},
+      {"90: its bottom-left, the desktop's bottom-right", 2, portrait, 0, 32767, {1079, 1919}},
+      {"180: its top-left, the desktop's bottom-right", 3, landscape, 0, 0, {1919, 1079}},
+      {"270: its top-left, the desktop's top-right", 4, portrait, 0, 0, {1079, 0}},
+      {"270: its bottom-left, the desktop's top-left", 4, portrait, 0, 32767, {0, 0}},
+      {"270 on a secondary monitor", 4, upright2nd, 0, 32767, {-1080, -400}},
+      {"an unknown value: as it is", 9, landscape, 0, 32767, {0, 1079}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MapToDesktop(c.x, c.y, pen, pen, c.display, RotationFromSystem(c.system)), c.at);
+  }
+}
+
 TEST(DigitizerMapping, WithoutTheSystemsRectangleTheMonitorUnderTheCursor) {
   const Rect monitor{-1920, 0, 0, 1080};
   EXPECT_EQ(DisplayForDevice(Rect{0, 0, 1920, 1080}, monitor), (Rect{0, 0, 1920, 1080}));
