@@ -168,6 +168,56 @@ struct PointerDevices {
   }
 };
 
+// The thread's message-only window with its class, and the registration of
+// both digitizer usages to it, each undone when its scope ends: the
+// registration first, then the window, then the class.
+class WindowClassScope {
+ public:
+  WindowClassScope(HINSTANCE module, WNDPROC procedure) : module_(module) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = module;
+    windowClass.lpszClassName = kWindowClass;
+    ::RegisterClassW(&windowClass);
+  }
+  ~WindowClassScope() { ::UnregisterClassW(kWindowClass, module_); }
+  WindowClassScope(const WindowClassScope&) = delete;
+  WindowClassScope& operator=(const WindowClassScope&) = delete;
+
+ private:
+  HINSTANCE module_;
+};
+
+struct WindowTraits {
+  static HWND Invalid() { return nullptr; }
+  static bool IsValid(HWND h) { return h != nullptr; }
+  static void Close(HWND h) { ::DestroyWindow(h); }
+};
+using UniqueWindow = platform::win32::UniqueHandle<HWND, WindowTraits>;
+
+class RegistrationScope {
+ public:
+  explicit RegistrationScope(HWND window) {
+    if (!window) return;
+    const DWORD flags = RIDEV_INPUTSINK | RIDEV_DEVNOTIFY;
+    RAWINPUTDEVICE devices[] = {Registration(kHidUsagePen, flags, window),
+                                Registration(kHidUsageTouchScreen, flags, window)};
+    registered_ = ::RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
+  }
+  ~RegistrationScope() {
+    if (!registered_) return;
+    RAWINPUTDEVICE remove[] = {Registration(kHidUsagePen, RIDEV_REMOVE, nullptr),
+                               Registration(kHidUsageTouchScreen, RIDEV_REMOVE, nullptr)};
+    ::RegisterRawInputDevices(remove, 2, sizeof remove[0]);
+  }
+  RegistrationScope(const RegistrationScope&) = delete;
+  RegistrationScope& operator=(const RegistrationScope&) = delete;
+  bool Registered() const { return registered_; }
+
+ private:
+  bool registered_ = false;
+};
+
 platform::Rect MonitorUnderCursor() {
   POINT cursor{};
   ::GetCursorPos(&cursor);
@@ -213,34 +263,17 @@ DWORD DigitizerSource::Loop() {
   MSG message;
   ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue that WM_QUIT comes to
 
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = &DigitizerSource::WindowProc;
-  windowClass.hInstance = module_;
-  windowClass.lpszClassName = kWindowClass;
-  ::RegisterClassW(&windowClass);
-  HWND window = ::CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module_, nullptr);
-  if (window) {
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    const DWORD flags = RIDEV_INPUTSINK | RIDEV_DEVNOTIFY;
-    RAWINPUTDEVICE devices[] = {Registration(kHidUsagePen, flags, window),
-                                Registration(kHidUsageTouchScreen, flags, window)};
-    registered_ = ::RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
-  }
-  if (!registered_) {
-    if (window) ::DestroyWindow(window);
-    ::UnregisterClassW(kWindowClass, module_);
-    ::SetEvent(ready_);
-    return 1;
-  }
+  const WindowClassScope windowClass(module_, &DigitizerSource::WindowProc);
+  const UniqueWindow window(
+      ::CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module_, nullptr));
+  if (window) ::SetWindowLongPtrW(window.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const RegistrationScope registration(window.Get());
+  registered_ = registration.Registered();
   ::SetEvent(ready_);
+  if (!registered_) return 1;
 
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
 
-  RAWINPUTDEVICE remove[] = {Registration(kHidUsagePen, RIDEV_REMOVE, nullptr),
-                             Registration(kHidUsageTouchScreen, RIDEV_REMOVE, nullptr)};
-  ::RegisterRawInputDevices(remove, 2, sizeof remove[0]);
-  ::DestroyWindow(window);
-  ::UnregisterClassW(kWindowClass, module_);
   // Qpad is ending its hook: a tap still down is not posted any more.
   devices_.RemoveAll();
   parsed_.clear();
