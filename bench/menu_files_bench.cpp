@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "shared/menu_files.h"
@@ -121,27 +122,7 @@ void SaveAllMenus(benchmark::State& state) {
   SetCounters(state);
 }
 
-// Remembers each benchmark's time so that the ratio can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-  // The time of one run, or the median of repeated runs.
-  const double* Seconds(const std::string& name) const {
-    for (const std::string& key : {name, name + "_median"}) {
-      auto found = seconds.find(key);
-      if (found != seconds.end()) return &found->second;
-    }
-    return nullptr;
-  }
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-  }
-  std::map<std::string, double> seconds;
-};
+using qpad::bench::RatioReporter;
 
 }  // namespace
 

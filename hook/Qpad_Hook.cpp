@@ -8,12 +8,18 @@
 // posts the code and passes the event on. A second thread of the library
 // watches the hook; the hook's thread installs it again when the system
 // has removed it, and counts that in HookReserved.
+//
+// Beside it, DigitizerSource reads pen and touch taps from the digitizers
+// themselves, for programs that keep the mouse input the system would make
+// of them; while a digitizer of a kind reports, the hook leaves the signed
+// events of that kind to it, so that a tap is posted once.
 
 #define QPAD_HOOK_BUILD
 #include "hook/qpad_hook.h"
 
 #include <atomic>
 
+#include "hook/digitizer_source.h"
 #include "hook/hook_protocol.h"
 #include "hook/mouse_hook_thread.h"
 #include "platform/win32/hook_shared_block.h"
@@ -29,12 +35,19 @@ HINSTANCE g_module = nullptr;
 std::atomic<HWND> g_window{nullptr};
 std::atomic<UINT> g_message{0};
 
+qpad::hook::DigitizerSource g_digitizers;
+
+void Post(qpad::hook::HookCode code, int64_t param) {
+  ::PostMessageW(g_window.load(std::memory_order_relaxed), g_message.load(std::memory_order_relaxed), code,
+                 static_cast<LPARAM>(param));
+}
+
 void PostCode(qpad::hook::HookCode code, LPARAM data) {
   // The kind goes with the code; Qpad decides what it means.
   const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
   const qpad::hook::PointerKind kind = qpad::hook::PointerKindOf(event->dwExtraInfo);
-  ::PostMessageW(g_window.load(std::memory_order_relaxed), g_message.load(std::memory_order_relaxed), code,
-                 static_cast<LPARAM>(kind));
+  if (!g_digitizers.PostsHookEvent(kind)) return;
+  Post(code, static_cast<int64_t>(kind));
 }
 
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM event, LPARAM data) {
@@ -68,11 +81,14 @@ QPAD_HOOK_API BOOL WINAPI StartHook_Mouse(HWND window) {
     g_block.Close();
     return FALSE;
   }
+  // Without a digitizer, or refused by the system, the hook hears alone.
+  g_digitizers.Start(g_module, Post);
   return TRUE;
 }
 
 QPAD_HOOK_API void WINAPI EndHook_Mouse() {
   if (!g_thread.Running()) return;
+  g_digitizers.Stop();
   g_thread.Stop();
   g_window = nullptr;
   g_block.SetWindow(nullptr);

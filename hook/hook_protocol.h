@@ -18,7 +18,8 @@ inline constexpr std::size_t kMessageOffset = 8;   // the registered message's n
 
 // Registered message, always posted to the window of kWindowOffset; its word
 // parameter carries one of the codes below. For a press and a release the
-// long parameter carries the PointerKind of the input; for the reload it is 0.
+// long parameter carries the PointerKind of the input, and for a tap read
+// from a digitizer its point too (hook_event_param.h); for the reload it is 0.
 inline constexpr wchar_t kMessageName[] = L"Brannock_QuillAid_Msg";
 
 enum HookCode : int32_t {

@@ -11,9 +11,10 @@
 
 // Starts posting code 1 (press) and 2 (release) of the left button, anywhere
 // on the desktop, to `window` with the message number found in the shared
-// block's HookMessage, and the PointerKind in the long parameter. TRUE when
-// the hook is in place (also when it was already); FALSE when the block is
-// missing or the system refused the hook.
+// block's HookMessage, and the PointerKind in the long parameter; taps read
+// from a pen or touch digitizer also carry their point (hook_event_param.h).
+// TRUE when the hook is in place (also when it was already); FALSE when the
+// block is missing or the system refused the hook.
 QPAD_HOOK_API BOOL WINAPI StartHook_Mouse(HWND window);
 
 // Stops the hook; returns when nothing is posted any more.

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "hook/hook_event_param.h"
 #include "hook/hook_protocol.h"
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
@@ -312,19 +313,21 @@ void TFrm_MSup::RedrawButtons() {
 }
 
 void TFrm_MSup::OnHookMessage(WPARAM code, LPARAM kindParam) {
-  const hook::PointerKind kind = hook::PointerKindFromParam(kindParam);
+  // The kind, and for a digitizer's tap its own point.
+  const hook::HookEvent event = hook::HookEventFromParam(kindParam);
+  const hook::PointerKind kind = event.kind;
   HookFilterState state;
   state.running = Running();
   state.hookOn = lifecycle_.Settings().Hook_ON;
   state.menuWindowReady = menuWindow_ != nullptr;
   switch (FilterHookCode(state, code)) {
     case HookAction::Press:
-      logic_.OnHookPress(kind);
+      logic_.OnHookPress(kind, event.at);
       break;
     case HookAction::Release:
       // While a button is held, the display logic keeps the code back until
       // that button's release handler has started.
-      logic_.OnHookRelease(kind);
+      logic_.OnHookRelease(kind, event.at);
       EndLeftGesture();
       break;
     case HookAction::Reload:

@@ -28,9 +28,9 @@ bool DisplayLogic::Counts(hook::PointerKind kind, bool release) {
   return state_.RDragging || (state_.SkipNextRelease && !settings_.WaitTimeFlg);
 }
 
-void DisplayLogic::OnHookPress(hook::PointerKind kind) {
+void DisplayLogic::OnHookPress(hook::PointerKind kind, std::optional<Point> at) {
   if (!Counts(kind, /*release=*/false)) return;
-  const Point p = host_.CursorPos();
+  const Point p = at ? *at : host_.CursorPos();
   // The hold is counted from here before anything lets messages run: a
   // release already queued (a quick tap) runs inside SelectShape's pump and
   // must not read the count of the hold before.
@@ -46,18 +46,29 @@ void DisplayLogic::OnHookPress(hook::PointerKind kind) {
   if (state_.AfterDrawing) state_.DisplayTicks = 0;
 }
 
-void DisplayLogic::OnHookRelease(hook::PointerKind kind) {
+void DisplayLogic::OnHookRelease(hook::PointerKind kind, std::optional<Point> at) {
   if (!Counts(kind, /*release=*/true)) return;
-  if (!releaseOrder_.Hold()) Release();
+  if (releaseOrder_.Hold()) {
+    heldReleases_.push_back(at);
+  } else {
+    Release(at);
+  }
 }
 
 void DisplayLogic::DeliverDueReleases() {
-  for (int due = releaseOrder_.TakeDue(); due > 0; --due) Release();
+  for (int due = releaseOrder_.TakeDue(); due > 0; --due) {
+    std::optional<Point> at;
+    if (!heldReleases_.empty()) {
+      at = heldReleases_.front();
+      heldReleases_.pop_front();
+    }
+    Release(at);
+  }
 }
 
-void DisplayLogic::Release() {
+void DisplayLogic::Release(std::optional<Point> at) {
   if (state_.IgnoreRelease) return;
-  state_.PanelPoint = host_.CursorPos();
+  state_.PanelPoint = at ? *at : host_.CursorPos();
   host_.SetActionWindow(host_.ForegroundWindow());
   if (state_.RDragging) {
     EndRightDrag();

@@ -11,6 +11,8 @@
 // afresh, so a nested press, release or tick leaves it consistent.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "hook/hook_protocol.h"
 #include "resident/display_host.h"
@@ -66,8 +68,13 @@ class DisplayLogic {
   // Hook code 1 and code 2 with the kind of pointer that made them. A
   // release while a panel button holds the capture waits for that button's
   // release handler (ReleaseOrder).
-  void OnHookPress(hook::PointerKind kind);
-  void OnHookRelease(hook::PointerKind kind);
+  //
+  // `at` is the tap's own point when a digitizer reported it: the press's
+  // TargetPoint and shape, and the release's PanelPoint, are taken there
+  // and not from the cursor, which need not follow the pen in a program
+  // that handles pointer input itself. Without it the cursor tells.
+  void OnHookPress(hook::PointerKind kind, std::optional<Point> at = std::nullopt);
+  void OnHookRelease(hook::PointerKind kind, std::optional<Point> at = std::nullopt);
 
   // With PenTouchOnly on, a mouse press or release never brings the panel:
   // it counts only while it works the panel (the panel is visible, or one of
@@ -124,7 +131,7 @@ class DisplayLogic {
     int32_t show;
     int32_t hide;
   };
-  void Release();
+  void Release(std::optional<Point> at);
   void WaitOnRelease();
   void ClickOnRelease();
   // Fills the limits of this tick; false when the margin test hid the panel.
@@ -136,6 +143,7 @@ class DisplayLogic {
   const SettingsRecord& settings_;
   PanelState state_;
   ReleaseOrder releaseOrder_;
+  std::deque<std::optional<Point>> heldReleases_;  // the points of the releases ReleaseOrder holds, in order
   DisplayTickHook* tickHook_ = nullptr;
 };
 

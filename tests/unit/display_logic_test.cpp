@@ -486,5 +486,72 @@ TEST(DisplayLogic, PenTouchOnlyAMouseTapDoesNotDisturbAScheduledPanel) {
   EXPECT_EQ(b.d.logic.state().PanelPoint, (Point{kTap.x + 100, kTap.y}));
 }
 
+// --- A digitizer's tap: its own point ----------------------------------------
+
+// A tap read from a digitizer comes with where it was; in a program that
+// handles pointer input itself the cursor need not be there. The panel's
+// target, its place and its shape follow the tap, never the cursor.
+TEST(DisplayLogic, ADigitizersTapIsTakenAtItsOwnPointNotTheCursors) {
+  const Point farCursor{100, 700};
+  const struct {
+    const char* what;
+    bool waitOn;
+    Point press, release;
+  } cases[] = {
+      {"click-ON, mid-screen", false, kTap, kTap},
+      {"click-ON, in the top-left corner's zone", false, {5, 5}, {5, 5}},
+      {"click-ON, in the bottom-right corner's zone", false, {1015, 760}, {1015, 760}},
+      {"wait-ON, held still at the tap", true, kTap, {kTap.x + 5, kTap.y + 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Booted b;
+    b.d.settings.WaitTimeFlg = c.waitOn;
+    b.d.pointer = PointerKind::Pen;
+    b.d.windowAt = [](Point p) { return WindowHandle(0x1000 + p.x); };
+    b.d.MoveTo(farCursor);
+    b.Begin();
+    b.d.DigitizerPress(c.press);
+    if (c.waitOn) b.d.RunFor(1200);
+    b.d.DigitizerRelease(c.release);
+    b.d.RunFor(c.waitOn ? 0 : 1000);
+    const PanelState& s = b.d.logic.state();
+    EXPECT_EQ(s.TargetPoint, c.press);
+    EXPECT_EQ(s.TargetWindow, WindowHandle(0x1000 + c.press.x));
+    EXPECT_EQ(s.PanelPoint, c.release);
+    EXPECT_EQ(s.ActiveShape, ShapeForPress(c.press));
+    ASSERT_EQ(b.d.shownAt.size(), 1u);
+    EXPECT_EQ(b.d.PanelTopLeft(), PanelTopLeft(ShapeForPress(c.press), c.release));
+    EXPECT_FALSE(s.AfterDrawing) << "the cursor's distance from the tap is no stroke";
+  }
+}
+
+TEST(DisplayLogic, ADigitizersStrokeIsMeasuredBetweenItsOwnPoints) {
+  Booted b;
+  b.d.pointer = PointerKind::Touch;
+  b.d.MoveTo(kTap);  // the cursor stays at the stroke's start
+  b.d.DigitizerPress(kTap);
+  b.d.DigitizerRelease({kTap.x + 100, kTap.y});
+  EXPECT_TRUE(b.d.logic.state().AfterDrawing);
+}
+
+// A release held back while a panel button has the capture keeps its own
+// point until it is handled; one from the hook reads the cursor then.
+TEST(DisplayLogic, AHeldDigitizerReleaseKeepsItsPoint) {
+  for (bool fromDigitizer : {true, false}) {
+    SCOPED_TRACE(fromDigitizer ? "digitizer" : "hook");
+    Booted b;
+    b.d.MoveTo({300, 300});
+    DisplayLogic& logic = b.d.logic;
+    logic.PanelButtonCaptured();
+    logic.OnHookRelease(PointerKind::Pen, fromDigitizer ? std::optional<Point>(Point{640, 480}) : std::nullopt);
+    logic.OnHookRelease(PointerKind::Pen, fromDigitizer ? std::optional<Point>(Point{650, 490}) : std::nullopt);
+    b.d.MoveTo({310, 320});
+    logic.PanelButtonReleased();
+    logic.DeliverDueReleases();
+    EXPECT_EQ(logic.state().PanelPoint, fromDigitizer ? (Point{650, 490}) : (Point{310, 320}));
+  }
+}
+
 }  // namespace
 }  // namespace qpad

@@ -12,9 +12,19 @@ void FakeDesktop::Boot() {
   RunFor(TimerInterval(PanelTimer::Display));
 }
 
-void FakeDesktop::PostHookCode(int code, hook::PointerKind kind) {
-  if (code == 1) posted_.push_back([this, kind] { logic.OnHookPress(kind); });
-  if (code == 2) posted_.push_back([this, kind] { logic.OnHookRelease(kind); });
+void FakeDesktop::PostHookCode(int code, hook::PointerKind kind, std::optional<Point> at) {
+  if (code == 1) posted_.push_back([this, kind, at] { logic.OnHookPress(kind, at); });
+  if (code == 2) posted_.push_back([this, kind, at] { logic.OnHookRelease(kind, at); });
+}
+
+void FakeDesktop::DigitizerPress(Point at) {
+  PostHookCode(1, pointer, at);
+  Drain();
+}
+
+void FakeDesktop::DigitizerRelease(Point at) {
+  PostHookCode(2, pointer, at);
+  Drain();
 }
 
 void FakeDesktop::Press(Point p) {

@@ -52,6 +52,10 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
     Press(p);
     Release(p);
   }
+  // Press and release that a digitizer reported with their own point; the
+  // cursor stays where it is.
+  void DigitizerPress(Point at);
+  void DigitizerRelease(Point at);
   // Press and release on a panel button: the hook's code first, then the
   // button's own input message, as the system queues them.
   void PressButton(PanelButton button);
@@ -144,7 +148,7 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   };
   static size_t Index(PanelTimer timer) { return static_cast<size_t>(timer); }
   void PostHookCode(int code) { PostHookCode(code, pointer); }
-  void PostHookCode(int code, hook::PointerKind kind);
+  void PostHookCode(int code, hook::PointerKind kind, std::optional<Point> at = std::nullopt);
   bool FireDueTimer();
   bool NextDue(int64_t& due) const;
 
