@@ -5,14 +5,17 @@
 // manager reads them, after the figures have settled. Run under the Wine
 // bench by scripts/bench-footprint.sh; the figures go into the README.
 //
-// Wine answers another process's PrivateUsage with 0: it fills that figure
-// only for the asking process, from the Linux side's resident anonymous
-// memory and swap of that process. So under Wine the bench reads those two
-// from the process's /proc status itself, through Wine's Z: drive, finding
-// the process by its command line; the working set is the resident set
-// there as well.
+// Wine 8 answers PrivateUsage with 0, for other processes and for the
+// asking one alike. Under Wine the bench reads the nearest figure from the
+// Linux side instead: the process's resident anonymous memory and swap
+// (RssAnon + VmSwap of its /proc status, read through Wine's Z: drive, the
+// process found by its command line); the working set is the resident set
+// there (VmRSS), as Wine reports it. The thread counts are printed too:
+// under Wine every thread holds about 1 MB of its stack resident, however
+// little it does and whatever stack size it asked for.
 #include <windows.h>
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <chrono>
@@ -131,8 +134,20 @@ std::optional<Footprint> SettledFootprint(DWORD processId, const std::filesystem
   return last;
 }
 
-void Print(const char* name, const Footprint& f) {
-  std::printf("%-28s %10.2f %12.2f %12.2f\n", name, f.privateMb, f.workingSetMb, f.peakWorkingSetMb);
+int ThreadCount(DWORD processId) {
+  HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = ::Thread32First(snapshot, &entry); more; more = ::Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == processId) ++count;
+  ::CloseHandle(snapshot);
+  return count;
+}
+
+void Print(const char* name, const Footprint& f, int threads) {
+  std::printf("%-28s %10.2f %12.2f %12.2f %8d\n", name, f.privateMb, f.workingSetMb, f.peakWorkingSetMb, threads);
 }
 
 int Fail(const char* what) {
@@ -194,10 +209,11 @@ int wmain() {
 
   std::printf("%s\n", qpadSource->empty() ? "PROCESS_MEMORY_COUNTERS_EX: PrivateUsage, WorkingSetSize, PeakWorkingSetSize"
                                            : "Linux /proc status under Wine: RssAnon + VmSwap, VmRSS, VmHWM");
-  std::printf("%-28s %10s %12s %12s   (MB)\n", "program", "private", "working set", "peak WS");
-  Print("bare window program", *bareFigures);
-  Print("Qpad after start", *started);
-  Print("Qpad after panel and menu", *used);
+  std::printf("%-28s %10s %12s %12s %8s   (MB)\n", "program", "private", "working set", "peak WS", "threads");
+  const int qpadThreads = ThreadCount(qpad.Id());
+  Print("bare window program", *bareFigures, ThreadCount(bare.Id()));
+  Print("Qpad after start", *started, qpadThreads);
+  Print("Qpad after panel and menu", *used, qpadThreads);
   std::printf("\nQpad / bare window program:  private %.2f, working set %.2f\n",
               used->privateMb / bareFigures->privateMb, used->workingSetMb / bareFigures->workingSetMb);
 
