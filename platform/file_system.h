@@ -37,7 +37,8 @@ FileSystem& RealFileSystem();
 std::filesystem::path PathInFolder(const std::filesystem::path& folder,
                                    std::string_view cp932FileName);
 
-// The folder of the running program file; the data files lie there.
+// The running program file, and its folder, where the data files lie.
+std::filesystem::path ProgramFile();
 std::filesystem::path ProgramFolder();
 
 // A path as UTF-8 text, for messages.

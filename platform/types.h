@@ -26,6 +26,22 @@ struct Rect {
   }
 };
 
+// A place in a window's layout tables: left, top, width and height in
+// client pixels of the window or panel that holds it.
+struct LayoutRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  constexpr int32_t Right() const { return x + width; }
+  constexpr int32_t Bottom() const { return y + height; }
+  // Inside and off every edge.
+  constexpr bool StrictlyContains(Point p) const { return x < p.x && p.x < Right() && y < p.y && p.y < Bottom(); }
+  friend constexpr bool operator==(LayoutRect a, LayoutRect b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+};
+
 // A window of any program, as the system's handle value; 0 is none.
 using WindowHandle = std::uintptr_t;
 

@@ -1,12 +1,15 @@
 #include "resident/UAbout.h"
 
+#include <cwchar>
 #include <string>
-#include <vector>
 
+#include "platform/file_system.h"
 #include "platform/text_codec.h"
+#include "platform/win32/controls.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/ui_font.h"
+#include "resident/about_layout.h"
 #include "resident/application.h"
 #include "resident/file_version_reader.h"
 #include "resident/resource_ids.h"
@@ -15,40 +18,19 @@
 namespace qpad::resident {
 namespace {
 
+using namespace about_layout;
+using platform::win32::CreateControl;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
+using platform::win32::WindowDc;
 
-constexpr SIZE kClientSize = {292, 110};
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-constexpr int kFontHeight = 12;
-
-// Panel1 and what it holds, in the dialog's client coordinates (the panel
-// lies at 8,8, so a place 88,16 in the panel is 96,24 here).
-constexpr RECT kPanel1 = {8, 8, 8 + 281, 8 + 97};
-constexpr RECT kProgramIcon = {16, 16, 16 + 61, 16 + 57};
-constexpr POINT kProductName = {96, 24};
-constexpr POINT kVersion = {96, 48};
-constexpr RECT kLabelVer = {144, 48, 144 + 97, 48 + 13};
-constexpr POINT kCopyright = {16, 80};
-constexpr RECT kOkButton = {203, 76, 203 + 75, 76 + 25};
-
-constexpr int kProgramIconSize = 64;  // drawn stretched into kProgramIcon
-
-std::filesystem::path ProgramFile() {
-  std::vector<wchar_t> path(MAX_PATH);
-  for (;;) {
-    DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) return std::filesystem::path(std::wstring(path.data(), length));
-    path.resize(path.size() * 2);
-  }
-}
 
 }  // namespace
 
 bool TAboutBox::Create(HWND owner) {
-  RECT frame = {0, 0, kClientSize.cx, kClientSize.cy};
+  RECT frame = {0, 0, kClientWidth, kClientHeight};
   ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   platform::win32::WindowDescription description;
   description.className = L"TAboutBox";
@@ -63,37 +45,31 @@ bool TAboutBox::Create(HWND owner) {
   return true;
 }
 
-HWND TAboutBox::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, RECT bounds, int id) {
-  HWND control = ::CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
-                                   bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
-  return control;
-}
-
 void TAboutBox::FormCreate() {
   font_ = platform::win32::CreateJapaneseFont(kFontHeight);
   programIcon_.Reset(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD),
                                                      IMAGE_ICON, kProgramIconSize, kProgramIconSize, 0)));
 
   // The labels take the size of their texts.
-  HDC screen = ::GetDC(Handle());
-  auto label = [&](const wchar_t* text, POINT at) {
-    SelectedObject font(screen, font_.Get());
-    SIZE size{};
-    ::GetTextExtentPoint32W(screen, text, static_cast<int>(std::wcslen(text)), &size);
-    return AddControl(L"STATIC", text, SS_LEFT | SS_NOPREFIX, {at.x, at.y, at.x + size.cx + 1, at.y + size.cy},
-                      0);
-  };
-  label(L"Quillpad", kProductName);
-  label(L"Version", kVersion);
-  label(L"" QPAD_COPYRIGHT, kCopyright);  // the text of the version resource
-  ::ReleaseDC(Handle(), screen);
-  labelVer_ = AddControl(L"STATIC", L"Ver", SS_LEFT | SS_NOPREFIX, kLabelVer, kLabelVerId);
-  okButton_ = AddControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, kOkButton, kOKButtonId);
+  {
+    WindowDc screen(Handle());
+    auto label = [&](const wchar_t* text, Point at) {
+      SelectedObject font(screen.Get(), font_.Get());
+      SIZE size{};
+      ::GetTextExtentPoint32W(screen.Get(), text, static_cast<int>(std::wcslen(text)), &size);
+      return CreateControl(Handle(), 0, L"STATIC", text, SS_LEFT | SS_NOPREFIX,
+                           {at.x, at.y, size.cx + 1, size.cy}, font_.Get());
+    };
+    label(L"Quillpad", kProductNamePlace);
+    label(L"Version", kVersionPlace);
+    label(L"" QPAD_COPYRIGHT, kCopyrightPlace);  // the text of the version resource
+  }
+  labelVer_ = CreateControl(Handle(), kLabelVerId, L"STATIC", L"Ver", SS_LEFT | SS_NOPREFIX, kLabelVerRect,
+                            font_.Get());
+  okButton_ = CreateControl(Handle(), kOKButtonId, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                            kOkButtonRect, font_.Get());
 
-  FileVersionReader reader(ProgramFile());
+  FileVersionReader reader(platform::ProgramFile());
   VersionValue version = ReadVersionValue(kFileVersionIndex, reader);
   if (!version.error.empty()) {
     platform::win32::ShowError(kApplicationTitle, version.error);
@@ -139,12 +115,11 @@ LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TAboutBox::FormPaint() {
   PaintSession paint(Handle());
-  RECT panel = kPanel1;
+  RECT panel = {kPanel1Rect.x, kPanel1Rect.y, kPanel1Rect.Right(), kPanel1Rect.Bottom()};
   ::DrawEdge(paint.Dc(), &panel, BDR_RAISEDINNER | BDR_SUNKENOUTER, BF_RECT);
   if (programIcon_)
-    ::DrawIconEx(paint.Dc(), kProgramIcon.left, kProgramIcon.top, programIcon_.Get(),
-                 kProgramIcon.right - kProgramIcon.left, kProgramIcon.bottom - kProgramIcon.top, 0, nullptr,
-                 DI_NORMAL);
+    ::DrawIconEx(paint.Dc(), kProgramIconRect.x, kProgramIconRect.y, programIcon_.Get(), kProgramIconRect.width,
+                 kProgramIconRect.height, 0, nullptr, DI_NORMAL);
 }
 
 }  // namespace qpad::resident

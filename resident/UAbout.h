@@ -29,7 +29,6 @@ class TAboutBox final : public platform::win32::Window {
   void FormCreate();
   void FormPaint();
   void OKButtonClick() { open_ = false; }
-  HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, RECT bounds, int id);
 
   platform::win32::UniqueGdiObject<HFONT> font_;
   platform::win32::UniqueIcon programIcon_;

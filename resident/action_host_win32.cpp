@@ -7,12 +7,14 @@
 #include "platform/win32/clipboard.h"
 #include "platform/win32/integrity_level.h"
 #include "platform/win32/program_start.h"
+#include "platform/win32/window_handles.h"
 #include "resident/input_integrity.h"
 
 namespace qpad::resident {
 namespace {
 
-HWND ToHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
+using platform::win32::AsHwnd;
+using platform::win32::AsWindowHandle;
 
 static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_MENU);
 static_assert(kVkLShift == VK_LSHIFT && kVkLControl == VK_LCONTROL && kVkLMenu == VK_LMENU);
@@ -43,38 +45,38 @@ void Win32ActionHost::OpenAddress(std::string_view address) {
 void Win32ActionHost::ShowWindow(platform::WindowHandle window, int32_t showCommand) {
   // Without waiting for the window's program: a hung target must not
   // freeze the assistant.
-  ::ShowWindowAsync(ToHwnd(window), showCommand);
+  ::ShowWindowAsync(AsHwnd(window), showCommand);
 }
 
 void Win32ActionHost::RequestClose(platform::WindowHandle window, int32_t timeoutMs) {
   DWORD_PTR ignored = 0;
-  ::SendMessageTimeoutW(ToHwnd(window), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+  ::SendMessageTimeoutW(AsHwnd(window), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
                         &ignored);
 }
 
 std::optional<platform::Rect> Win32ActionHost::WindowRect(platform::WindowHandle window) {
   RECT rect;
-  if (!window || !::IsWindow(ToHwnd(window)) || !::GetWindowRect(ToHwnd(window), &rect)) return std::nullopt;
+  if (!window || !::IsWindow(AsHwnd(window)) || !::GetWindowRect(AsHwnd(window), &rect)) return std::nullopt;
   return platform::Rect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 WindowShowState Win32ActionHost::ShowStateOf(platform::WindowHandle window) {
-  if (::IsIconic(ToHwnd(window))) return WindowShowState::Minimised;
-  if (::IsZoomed(ToHwnd(window))) return WindowShowState::Maximised;
+  if (::IsIconic(AsHwnd(window))) return WindowShowState::Minimised;
+  if (::IsZoomed(AsHwnd(window))) return WindowShowState::Maximised;
   return WindowShowState::Normal;
 }
 
 platform::WindowHandle Win32ActionHost::RootWindowAt(platform::Point at) {
   HWND found = ::WindowFromPoint(POINT{at.x, at.y});
   if (!found) return 0;
-  return reinterpret_cast<platform::WindowHandle>(::GetAncestor(found, GA_ROOT));
+  return AsWindowHandle(::GetAncestor(found, GA_ROOT));
 }
 
 std::optional<int32_t> Win32ActionHost::HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) {
   DWORD_PTR answer = 0;
   // The point goes as two signed 16-bit halves, as the system sends it.
   const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(at.x)), static_cast<WORD>(static_cast<SHORT>(at.y)));
-  if (!::SendMessageTimeoutW(ToHwnd(window), WM_NCHITTEST, 0, point, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+  if (!::SendMessageTimeoutW(AsHwnd(window), WM_NCHITTEST, 0, point, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
                              &answer))
     return std::nullopt;
   // The answer is a signed code (HTERROR is -2, HTTRANSPARENT -1).
@@ -88,7 +90,7 @@ int32_t Win32ActionHost::ScanCode(int32_t virtualKey) {
 std::optional<int32_t> Win32ActionHost::OwnIntegrityLevel() { return platform::win32::OwnIntegrityLevel(); }
 
 std::optional<int32_t> Win32ActionHost::IntegrityLevelOf(platform::WindowHandle window) {
-  return platform::win32::IntegrityLevelOfWindow(ToHwnd(window));
+  return platform::win32::IntegrityLevelOfWindow(AsHwnd(window));
 }
 
 }  // namespace qpad::resident

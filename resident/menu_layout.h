@@ -12,18 +12,7 @@
 
 namespace qpad {
 
-struct LayoutRect {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-  constexpr int32_t Right() const { return x + width; }
-  constexpr int32_t Bottom() const { return y + height; }
-  // Inside and off every edge.
-  constexpr bool StrictlyContains(platform::Point p) const {
-    return x < p.x && p.x < Right() && y < p.y && p.y < Bottom();
-  }
-};
+using platform::LayoutRect;
 
 constexpr int32_t kMenuClientWidth = 224;
 constexpr int32_t kMenuClientHeight = 386;

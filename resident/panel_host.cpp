@@ -5,6 +5,7 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/window_handles.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/panel_artwork.h"
@@ -16,8 +17,8 @@ namespace {
 UINT_PTR TimerId(PanelTimer timer) { return PanelTimerId(timer); }
 size_t Slot(PanelTimer timer) { return static_cast<size_t>(timer); }
 
-HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-WindowHandle AsHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+using platform::win32::AsHwnd;
+using platform::win32::AsWindowHandle;
 
 // Topmost changes of the panel never activate it.
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -37,9 +38,9 @@ Point PanelHost::CursorPos() {
   return {p.x, p.y};
 }
 
-WindowHandle PanelHost::WindowFromPoint(Point p) { return AsHandle(::WindowFromPoint({p.x, p.y})); }
+WindowHandle PanelHost::WindowFromPoint(Point p) { return AsWindowHandle(::WindowFromPoint({p.x, p.y})); }
 
-WindowHandle PanelHost::ForegroundWindow() { return AsHandle(::GetForegroundWindow()); }
+WindowHandle PanelHost::ForegroundWindow() { return AsWindowHandle(::GetForegroundWindow()); }
 
 void PanelHost::StartTimer(PanelTimer timer) {
   if (running_[Slot(timer)]) return;

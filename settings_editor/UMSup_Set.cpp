@@ -10,6 +10,7 @@
 #include "settings_editor/display_cases.h"
 #include "settings_editor/editor_files.h"
 #include "settings_editor/form_ids.h"
+#include "settings_editor/settings_layout.h"
 #include "settings_editor/win32/button_art.h"
 #include "settings_editor/win32/form_kit.h"
 #include "shared/menu_files.h"
@@ -19,20 +20,14 @@ namespace qpad::editor {
 namespace {
 
 using namespace win32;
+using namespace settings_layout;
+using platform::win32::CheckBox;
+using platform::win32::ComboBox;
+using platform::win32::CreateControl;
+using platform::win32::ListBox;
+using platform::win32::PictureBox;
 using platform::win32::ProcessPendingMessages;
-
-// The pen-and-touch panel lies between the last timing panel and the rule
-// above the bottom row.
-constexpr int kPenTouchTop = 428;
-constexpr int kPenTouchHeight = 38;
-constexpr int kRuleTop = kPenTouchTop + kPenTouchHeight + 3;
-constexpr int kBottomRowTop = kRuleTop + 7;
-constexpr int kClientHeight = kBottomRowTop + 38;
-constexpr POINT kScreenPosition{180, 123};
-constexpr int kListRowHeight = 15;
-constexpr int kFormFontPx = 15;
-constexpr int kCaptionFontPx = 13;
-constexpr int kHintFontPx = 12;
+using platform::win32::TrackBar;
 
 // The selector buttons in the order of the category table.
 struct SelectorButton {
@@ -125,7 +120,7 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_HSCROLL:
       for (int i = 0; i < kTimingBarCount; ++i)
-        if (reinterpret_cast<HWND>(lParam) == bars_[i]) TBar_Change(i);
+        if (reinterpret_cast<HWND>(lParam) == bars_[i].Handle()) TBar_Change(i);
       return 0;
     case WM_DRAWITEM:
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -182,106 +177,91 @@ void TFrm_Set::CreateControls() {
   HFONT font = FormFont(kFormFontPx);
 
   // Left half: menu item editing.
-  CreateLabel(w, ids::Label7, L"　メニュー項目編集", 1, 0, 340, 17, TitleStripLook());
+  CreateLabel(w, ids::Label7, L"　メニュー項目編集", kLabel7Rect, TitleStripLook());
   for (int i = 0; i < kCategoryCount; ++i) {
-    HWND button = CreateFlatButton(w, kSelectors[i].id, kSelectors[i].hint, 48 + 36 * i, 24, 32, 32, font);
+    HWND button = CreateFlatButton(w, kSelectors[i].id, kSelectors[i].hint, SelectorButtonRect(i), font);
     ::EnableWindow(button, FALSE);  // until the menus are known to be there
   }
-  CreateLabel(w, ids::Label15, L"項目リスト", 4, 60, 69, 20, PlainLook(kFormFontPx, true, true));
-  CreateLabel(w, ids::Label2, L"", 80, 60, 253, 20, PlainLook(kFormFontPx, true, true));
-  HWND list = CreateChild(w, ids::ListBox_ItemList, L"LISTBOX", L"",
-                          WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 44, 80, 289,
-                          297, font, WS_EX_CLIENTEDGE);
-  ::SendMessageW(list, LB_SETITEMHEIGHT, 0, kListRowHeight);
-  CreateFlatButton(w, ids::SBtn_Up, L"", 4, 84, 37, 24, font);
-  CreateFlatButton(w, ids::SBtn_Dn, L"", 4, 108, 37, 24, font);
-  CreateLabel(w, ids::Label1, L"入替", 8, 136, 33, 17, PlainLook(kCaptionFontPx));
-  CreateFlatButton(w, ids::SpeedButton2, L"項目追加", 44, 384, 81, 38, font);
-  CreateFlatButton(w, ids::SBtn_ItemEdit, L"選択項目編集", 128, 384, 97, 38, font);
-  CreateFlatButton(w, ids::SBtn_ItemDel, L"選択項目削除", 228, 384, 97, 38, font);
+  CreateLabel(w, ids::Label15, L"項目リスト", kLabel15Rect, PlainLook(kFormFontPx, true, true));
+  CreateLabel(w, ids::Label2, L"", kLabel2Rect, PlainLook(kFormFontPx, true, true));
+  ListBox list(CreateControl(w, ids::ListBox_ItemList, L"LISTBOX", L"",
+                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kListBoxItemListRect, font,
+                             WS_EX_CLIENTEDGE));
+  list.SetItemHeight(kListRowHeight);
+  CreateFlatButton(w, ids::SBtn_Up, L"", kSBtnUpRect, font);
+  CreateFlatButton(w, ids::SBtn_Dn, L"", kSBtnDnRect, font);
+  CreateLabel(w, ids::Label1, L"入替", kLabel1Rect, PlainLook(kCaptionFontPx));
+  CreateFlatButton(w, ids::SpeedButton2, L"項目追加", kSpeedButton2Rect, font);
+  CreateFlatButton(w, ids::SBtn_ItemEdit, L"選択項目編集", kSBtnItemEditRect, font);
+  CreateFlatButton(w, ids::SBtn_ItemDel, L"選択項目削除", kSBtnItemDelRect, font);
   LabelLook rule;
   rule.back = kGrey;
-  CreateLabel(w, ids::Label6, L"", 12, kRuleTop, 625, 4, rule);
+  CreateLabel(w, ids::Label6, L"", kLabel6Rect, rule);
   LabelLook expand = PlainLook(kCaptionFontPx);
   expand.centreVertically = true;
-  CreateLabel(w, ids::Label22, L"拡張→", 16, kBottomRowTop, 46, 29, expand);
-  CreateFlatButton(w, ids::SBtn_Kakutyou, L"", 64, kBottomRowTop, 37, 29, font);
-  CreateFlatButton(w, ids::SBtn_End, L"終了", kEndButtonDesignLeft, kBottomRowTop, 93, 29, font);
+  CreateLabel(w, ids::Label22, L"拡張→", kLabel22Rect, expand);
+  CreateFlatButton(w, ids::SBtn_Kakutyou, L"", kSBtnKakutyouRect, font);
+  CreateFlatButton(w, ids::SBtn_End, L"終了", kSBtnEndRect, font);
 
   // Right half: the timing page.
-  CreateLabel(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", 348, 0, 289, 17,
-              TitleStripLook());
-  HWND combo = CreateChild(w, ids::ComboBox1, L"COMBOBOX", L"",
-                           WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 348, 16, 289, 200,
-                           FormFont(kCaptionFontPx));
-  for (const DisplayCase& displayCase : DisplayCases())
-    ::SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(displayCase.text).c_str()));
+  CreateLabel(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", kLabel8Rect, TitleStripLook());
+  ComboBox combo(CreateControl(w, ids::ComboBox1, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                               kComboBox1Rect, FormFont(kCaptionFontPx)));
+  for (const DisplayCase& displayCase : DisplayCases()) combo.AddString(Wide(displayCase.text));
   LabelLook white;
   white.back = kWhite;
-  CreateLabel(w, ids::Label3, L"", 348, 44, 289, 150, white);
-  HWND image = CreateChild(w, ids::Image1, L"STATIC", L"", SS_BITMAP, 360, 44, 0, 0, nullptr);
+  CreateLabel(w, ids::Label3, L"", kLabel3Rect, white);
+  HWND image =
+      CreateControl(w, ids::Image1, L"STATIC", L"", SS_BITMAP, {kImage1Place.x, kImage1Place.y, 0, 0}, nullptr);
   ::SetWindowPos(image, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   for (int i = 0; i < kTimingBarCount; ++i) CreateTimingPanel(i);
   CreatePenTouchPanel();
-  CreateFlatButton(w, ids::SBtn_Kakutyou2, L"", 352, kBottomRowTop, 37, 29, font);
-  CreateLabel(w, ids::Label24, L"←拡張閉じる", 393, kBottomRowTop, 90, 29, expand);
+  CreateFlatButton(w, ids::SBtn_Kakutyou2, L"", kSBtnKakutyou2Rect, font);
+  CreateLabel(w, ids::Label24, L"←拡張閉じる", kLabel24Rect, expand);
 }
 
 void TFrm_Set::CreateTimingPanel(int index) {
   const TimingBar& bar = TimingBars()[index];
   const bool oneLine = bar.oneLine;
-  const int top = oneLine ? 396 : 200 + 48 * (index % 3);
-  HWND panel = CreatePanel(Handle(), ids::TimingPanel + index, 352, top, 280, oneLine ? 29 : 45,
-                           kMoneyGreen, true);
+  const TimingPanelRows& rows = oneLine ? kOneLineRows : kTwoLineRows;
+  HWND panel = CreatePanel(Handle(), ids::TimingPanel + index,
+                           TimingPanelRect(oneLine ? kPanel8Top : TimingPanelFirstTop(index), oneLine), kMoneyGreen,
+                           true);
   panels_[index] = panel;
   LabelLook caption = PlainLook(kCaptionFontPx);
   caption.centreVertically = oneLine;
-  HWND trackBar;
-  if (oneLine) {
-    CreateLabel(panel, ids::TimingCaption + index, Wide(bar.caption), 4, 2, 152, 25, caption);
-    trackBar = CreateChild(panel, ids::TimingBar + index, TRACKBAR_CLASSW, L"",
-                           WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, 156, 2, 57, 25, nullptr);
-    CreateLabel(panel, ids::TimingValue + index, L"", 215, 6, 30, 17, WhiteBoxLook(Align::Center));
-    CreateLabel(panel, ids::TimingUnit + index, Wide(bar.unit), 247, 6, 28, 17,
-                WhiteBoxLook(Align::Left));
-  } else {
-    CreateLabel(panel, ids::TimingCaption + index, Wide(bar.caption), 4, 2, 272, 16, caption);
-    trackBar = CreateChild(panel, ids::TimingBar + index, TRACKBAR_CLASSW, L"",
-                           WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, 2, 18, 180, 25, nullptr);
-    CreateLabel(panel, ids::TimingValue + index, L"", 186, 22, 37, 17, WhiteBoxLook(Align::Right));
-    CreateLabel(panel, ids::TimingUnit + index, Wide(bar.unit), 225, 22, 34, 17,
-                WhiteBoxLook(Align::Left));
-  }
-  ::SendMessageW(trackBar, TBM_SETRANGEMIN, FALSE, bar.min);
-  ::SendMessageW(trackBar, TBM_SETRANGEMAX, FALSE, bar.max);
-  ::SendMessageW(trackBar, TBM_SETLINESIZE, 0, bar.lineSize);
-  ::SendMessageW(trackBar, TBM_SETPAGESIZE, 0, bar.pageSize);
-  ::SendMessageW(trackBar, TBM_SETTICFREQ, bar.max - bar.min > 60 ? 10 : 5, 0);
+  CreateLabel(panel, ids::TimingCaption + index, Wide(bar.caption), rows.caption, caption);
+  TrackBar trackBar(CreateControl(panel, ids::TimingBar + index, TRACKBAR_CLASSW, L"",
+                                  WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, rows.bar, nullptr));
+  CreateLabel(panel, ids::TimingValue + index, L"", rows.value, WhiteBoxLook(oneLine ? Align::Center : Align::Right));
+  CreateLabel(panel, ids::TimingUnit + index, Wide(bar.unit), rows.unit, WhiteBoxLook(Align::Left));
+  trackBar.SetRange(bar.min, bar.max);
+  trackBar.SetLineSize(bar.lineSize);
+  trackBar.SetPageSize(bar.pageSize);
+  trackBar.SetTickFrequency(bar.max - bar.min > 60 ? 10 : 5);
   bars_[index] = trackBar;
 }
 
 void TFrm_Set::CreatePenTouchPanel() {
-  HWND panel = CreatePanel(Handle(), ids::Panel_PenTouch, 352, kPenTouchTop, 280, kPenTouchHeight,
-                           kMoneyGreen, true);
-  CreateChild(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する",
-              WS_TABSTOP | BS_AUTOCHECKBOX, 4, 2, 272, 17, FormFont(kCaptionFontPx));
+  HWND panel = CreatePanel(Handle(), ids::Panel_PenTouch, kPanelPenTouchRect, kMoneyGreen, true);
+  CreateControl(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する",
+                WS_TABSTOP | BS_AUTOCHECKBOX, kCheckBoxPenTouchOnlyRect, FormFont(kCaptionFontPx));
   // A pen tablet whose driver has Windows Ink off sends plain mouse input.
-  CreateLabel(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません", 4, 20,
-              272, 15, PlainLook(kHintFontPx));
+  CreateLabel(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません",
+              kLabelPenTouchHintRect, PlainLook(kHintFontPx));
 }
 
 void TFrm_Set::FormShow() {
   BarPositions positions = PositionsFromSettings(settings_);
   for (int i = 0; i < kTimingBarCount; ++i) {
-    ::SendMessageW(bars_[i], TBM_SETPOS, TRUE, positions[i]);
+    bars_[i].SetPosition(positions[i]);
     TBar_Change(i);
   }
-  ::SendMessageW(Control(ids::CheckBox_PenTouchOnly), BM_SETCHECK,
-                 settings_.PenTouchOnly ? BST_CHECKED : BST_UNCHECKED, 0);
+  CheckBox(Control(ids::CheckBox_PenTouchOnly)).SetChecked(settings_.PenTouchOnly);
   for (int i = 0; i < kCategoryCount; ++i)
     ::EnableWindow(Control(kSelectors[i].id), CategoryAvailable(table_, Categories()[i].menu));
   SelectCategory(FirstAvailableCategory(table_));
-  ::SendMessageW(Control(ids::ComboBox1), CB_SETCURSEL, 0, 0);
+  ComboBox(Control(ids::ComboBox1)).SetSelection(0);
   ComboBox1Change();
   ApplyWidth(kNarrow);
   // The first opening keeps "終了" where the design put it.
@@ -328,20 +308,18 @@ Menu* TFrm_Set::CurrentMenu() {
   return &table_[currentMenu_];
 }
 
-int TFrm_Set::SelectedRow() const {
-  LRESULT row = ::SendMessageW(Control(ids::ListBox_ItemList), LB_GETCURSEL, 0, 0);
-  return row == LB_ERR ? -1 : static_cast<int>(row);
-}
+int TFrm_Set::SelectedRow() const { return ItemList().Selection(); }
+
+ListBox TFrm_Set::ItemList() const { return ListBox(Control(ids::ListBox_ItemList)); }
 
 void TFrm_Set::RefillItemList() {
-  HWND list = Control(ids::ListBox_ItemList);
-  ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  ListBox list = ItemList();
+  list.SetRedraw(false);
+  list.ResetContent();
   if (Menu* menu = CurrentMenu())
-    for (const std::string& row : ItemRows(*menu))
-      ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Cp932ToWide(row).c_str()));
-  ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(list, nullptr, TRUE);
+    for (const std::string& row : ItemRows(*menu)) list.AddString(platform::Cp932ToWide(row));
+  list.SetRedraw(true);
+  ::InvalidateRect(list.Handle(), nullptr, TRUE);
 }
 
 void TFrm_Set::SBtn_ListAddClick() {
@@ -351,7 +329,7 @@ void TFrm_Set::SBtn_ListAddClick() {
   if (record.empty()) return;
   std::wstring row = platform::Cp932ToWide(ExtractDisplayName(record));
   AppendItem(*menu, std::move(record));
-  ::SendMessageW(Control(ids::ListBox_ItemList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+  ItemList().AddString(row);
 }
 
 void TFrm_Set::SBtn_ItemEditClick() {
@@ -364,10 +342,10 @@ void TFrm_Set::SBtn_ItemEditClick() {
   if (record.empty()) return;
   std::wstring text = platform::Cp932ToWide(ExtractDisplayName(record));
   ReplaceItem(*menu, row, std::move(record));
-  HWND list = Control(ids::ListBox_ItemList);
-  ::SendMessageW(list, LB_DELETESTRING, row, 0);
-  ::SendMessageW(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(text.c_str()));
-  ::SendMessageW(list, LB_SETCURSEL, row, 0);
+  ListBox list = ItemList();
+  list.DeleteString(row);
+  list.InsertString(row, text);
+  list.SetSelection(row);
 }
 
 void TFrm_Set::SBtn_ItemDelClick() {
@@ -381,7 +359,7 @@ void TFrm_Set::SBtn_UpDnClick(MoveDirection direction) {
 }
 
 void TFrm_Set::ComboBox1Change() {
-  int displayCase = static_cast<int>(::SendMessageW(Control(ids::ComboBox1), CB_GETCURSEL, 0, 0));
+  int displayCase = ComboBox(Control(ids::ComboBox1)).Selection();
   // The picture first; a missing or unreadable one leaves the box blank.
   picture_.Reset();
   if (displayCase >= 0 && displayCase < kDisplayCaseCount) {
@@ -390,7 +368,7 @@ void TFrm_Set::ComboBox1Change() {
         ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
   }
   HWND image = Control(ids::Image1);
-  ::SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.Get()));
+  PictureBox(image).SetBitmap(picture_.Get());
   BITMAP size{};
   if (picture_) ::GetObjectW(picture_.Get(), sizeof size, &size);
   ::SetWindowPos(image, HWND_TOP, 0, 0, size.bmWidth, size.bmHeight, SWP_NOMOVE);
@@ -400,7 +378,7 @@ void TFrm_Set::ComboBox1Change() {
   PanelTops tops = PanelTopsFor(displayCase);
   for (int i = 0; i < kTimingBarCount; ++i) {
     if (tops[i]) {
-      ::SetWindowPos(panels_[i], nullptr, 352, *tops[i], 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      ::SetWindowPos(panels_[i], nullptr, kTimingPanelLeft, *tops[i], 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       ::ShowWindow(panels_[i], SW_SHOW);
     } else {
       ::ShowWindow(panels_[i], SW_HIDE);
@@ -409,7 +387,7 @@ void TFrm_Set::ComboBox1Change() {
 }
 
 void TFrm_Set::TBar_Change(int index) {
-  int position = static_cast<int>(::SendMessageW(bars_[index], TBM_GETPOS, 0, 0));
+  int position = bars_[index].Position();
   ::SetWindowTextW(ControlById(panels_[index], ids::TimingValue + index),
                    Wide(ValueLabelText(position).c_str()).c_str());
 }
@@ -454,10 +432,9 @@ Status TFrm_Set::SaveFiles(const PumpMessages& pump) {
   saving_ = true;
   BarPositions positions{};
   for (int i = 0; i < kTimingBarCount; ++i)
-    positions[i] = static_cast<int32_t>(::SendMessageW(bars_[i], TBM_GETPOS, 0, 0));
+    positions[i] = bars_[i].Position();
   StorePositions(positions, settings_);
-  settings_.PenTouchOnly =
-      ::SendMessageW(Control(ids::CheckBox_PenTouchOnly), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  settings_.PenTouchOnly = CheckBox(Control(ids::CheckBox_PenTouchOnly)).Checked();
   Status written = SaveEditorFiles(data_, settings_, names_, table_, pump);
   saving_ = false;
   return written;

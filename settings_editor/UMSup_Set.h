@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "platform/win32/controls.h"
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
@@ -72,6 +73,7 @@ class TFrm_Set : public platform::win32::Window {
   void DrawButton(const DRAWITEMSTRUCT& item);
   Menu* CurrentMenu();
   int SelectedRow() const;
+  platform::win32::ListBox ItemList() const;
   HWND Control(int id) const;
 
   DataFolder data_;
@@ -89,7 +91,7 @@ class TFrm_Set : public platform::win32::Window {
   UINT hookMessage_ = 0;
 
   int currentMenu_ = 0;  // 0: no category can be edited
-  std::array<HWND, kTimingBarCount> bars_{};
+  std::array<platform::win32::TrackBar, kTimingBarCount> bars_{};
   std::array<HWND, kTimingBarCount> panels_{};
   platform::win32::UniqueGdiObject<HBITMAP> picture_;
 };

@@ -8,7 +8,10 @@
 
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/modal_loop.h"
 #include "settings_editor/form_ids.h"
+#include "settings_editor/item_editor_layout.h"
 #include "settings_editor/win32/browser_capture.h"
 #include "settings_editor/win32/button_art.h"
 #include "settings_editor/win32/form_kit.h"
@@ -17,12 +20,10 @@ namespace qpad::editor {
 namespace {
 
 using namespace win32;
-
-constexpr int kFontPx = 12;
-constexpr POINT kScreenPosition{198, 216};
-constexpr int kPageLeft = 4, kPageTop = 4, kPageWidth = 289, kPageHeight = 161;
-constexpr int kWindowWidth = kPageLeft + kPageWidth + 10;
-constexpr int kHeightBelowCaption = 205;
+using namespace item_editor_layout;
+using platform::win32::CheckBox;
+using platform::win32::CreateControl;
+using platform::win32::EditBox;
 
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8); }
 std::string Utf8(const std::wstring& wide) { return platform::WideToUtf8(wide); }
@@ -38,17 +39,10 @@ LabelLook TextLook(bool wrap = false) {
 class MemoFirstRow : public MemoRows {
  public:
   explicit MemoFirstRow(HWND memo) : memo_(memo) {}
-  std::string FirstRow() const override {
-    LRESULT start = ::SendMessageW(memo_, EM_LINEINDEX, 0, 0);
-    LRESULT length = ::SendMessageW(memo_, EM_LINELENGTH, start, 0);
-    std::vector<wchar_t> row(static_cast<size_t>(length) + 2, L'\0');
-    *reinterpret_cast<WORD*>(row.data()) = static_cast<WORD>(row.size());
-    LRESULT copied = ::SendMessageW(memo_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(row.data()));
-    return Utf8(std::wstring(row.data(), static_cast<size_t>(copied)));
-  }
+  std::string FirstRow() const override { return Utf8(memo_.Line(0)); }
 
  private:
-  HWND memo_;
+  EditBox memo_;
 };
 
 }  // namespace
@@ -118,56 +112,55 @@ LRESULT CALLBACK TFrm_SetSub::KeyBoxProc(HWND box, UINT message, WPARAM wParam, 
 void TFrm_SetSub::CreateControls() {
   HWND w = Handle();
   HFONT font = FormFont(kFontPx);
-  for (int kind = 0; kind < 5; ++kind) pages_[kind] = CreatePage(static_cast<ItemKind>(kind));
+  for (int kind = 0; kind < kItemKindCount; ++kind) pages_[kind] = CreatePage(static_cast<ItemKind>(kind));
 
   // The name strip lies over the upper part of whichever page is shown.
-  HWND strip = CreatePanel(w, ids::NamePanel, 12, 28, 273, 37, kMoneyGreen, true);
-  CreateLabel(strip, ids::NameLabel, L"名称：", 4, 11, 32, 14, TextLook());
-  CreateChild(strip, ids::Edit_Name, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 36, 8, 229, 20, font,
-              WS_EX_CLIENTEDGE);
+  HWND strip = CreatePanel(w, ids::NamePanel, kNamePanelRect, kMoneyGreen, true);
+  CreateLabel(strip, ids::NameLabel, L"名称：", kNameLabelRect, TextLook());
+  CreateControl(strip, ids::Edit_Name, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kEditNameRect, font,
+                WS_EX_CLIENTEDGE);
   ::SetWindowPos(strip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-  CreateFlatButton(w, ids::SBtn_Cansel, L"キャンセル", 88, 168, 101, 25, font);
-  CreateFlatButton(w, ids::SBtn_Set, L"登録", 192, 168, 101, 25, font);
+  CreateFlatButton(w, ids::SBtn_Cansel, L"キャンセル", kSBtnCanselRect, font);
+  CreateFlatButton(w, ids::SBtn_Set, L"登録", kSBtnSetRect, font);
 }
 
 HWND TFrm_SetSub::CreatePage(ItemKind kind) {
   HFONT font = FormFont(kFontPx);
   const int index = static_cast<int>(kind);
-  HWND page = CreatePanel(Handle(), ids::Panel_Moji + index, kPageLeft, kPageTop, kPageWidth,
-                          kPageHeight, kMoneyGreen, true);
+  HWND page = CreatePanel(Handle(), ids::Panel_Moji + index, kPageRect, kMoneyGreen, true);
   ::ShowWindow(page, SW_HIDE);
   LabelLook title;
   title.back = kTeal;
   title.text = kWhite;
   title.centreVertically = true;
   title.font = font;
-  CreateLabel(page, ids::PageTitle + index, Wide(PageOf(kind).title), 0, 0, kPageWidth, 16, title);
+  CreateLabel(page, ids::PageTitle + index, Wide(PageOf(kind).title), kTitleStripRect, title);
+  const DWORD editStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 
   switch (kind) {
     case ItemKind::FixedText:
-      CreateLabel(page, ids::MojiLabel, L"投入したい文を入力してください。", 8, 86, 273, 14, TextLook());
-      CreateChild(page, ids::Memo, L"EDIT", L"",
-                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 8, 100,
-                  273, 53, font, WS_EX_CLIENTEDGE);
+      CreateLabel(page, ids::MojiLabel, L"投入したい文を入力してください。", kMojiLabelRect, TextLook());
+      CreateControl(page, ids::Memo, L"EDIT", L"",
+                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, kMemoRect, font,
+                    WS_EX_CLIENTEDGE);
       break;
     case ItemKind::ShortcutKey: {
-      CreateLabel(page, ids::SKeyLabel, L"下のボックスにキーを入力してください", 8, 68, 273, 14,
-                  TextLook());
+      CreateLabel(page, ids::SKeyLabel, L"下のボックスにキーを入力してください", kSKeyLabelRect, TextLook());
       const struct {
         int id;
         const wchar_t* text;
-        int left;
-      } boxes[] = {{ids::CheckBox_Shift, L"Shift", 8}, {ids::CheckBox_Alt, L"Alt", 60},
-                   {ids::CheckBox_Ctrl, L"Ctrl", 112}};
+        LayoutRect bounds;
+      } boxes[] = {{ids::CheckBox_Shift, L"Shift", kCheckBoxShiftRect},
+                   {ids::CheckBox_Alt, L"Alt", kCheckBoxAltRect},
+                   {ids::CheckBox_Ctrl, L"Ctrl", kCheckBoxCtrlRect}};
       for (const auto& box : boxes)
-        CreateChild(page, box.id, L"BUTTON", box.text, WS_TABSTOP | BS_AUTOCHECKBOX, box.left, 88, 50,
-                    16, font);
-      HWND keyIn = CreateChild(page, ids::Edit_keyIn, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 8,
-                               108, 149, 20, font, WS_EX_CLIENTEDGE);
-      CreateLabel(page, ids::PlusLabel, L"＋", 168, 110, 16, 16, TextLook());
-      HWND keyIn2 = CreateChild(page, ids::Edit_keyIn2Key, L"EDIT", L"",
-                                WS_TABSTOP | ES_AUTOHSCROLL, 192, 108, 77, 20, font, WS_EX_CLIENTEDGE);
+        CreateControl(page, box.id, L"BUTTON", box.text, WS_TABSTOP | BS_AUTOCHECKBOX, box.bounds, font);
+      HWND keyIn = CreateControl(page, ids::Edit_keyIn, L"EDIT", L"", editStyle, kEditKeyInRect, font,
+                                 WS_EX_CLIENTEDGE);
+      CreateLabel(page, ids::PlusLabel, L"＋", kPlusLabelRect, TextLook());
+      HWND keyIn2 = CreateControl(page, ids::Edit_keyIn2Key, L"EDIT", L"", editStyle, kEditKeyIn2KeyRect, font,
+                                  WS_EX_CLIENTEDGE);
       for (HWND box : {keyIn, keyIn2}) {
         ::SetWindowSubclass(box, KeyBoxProc, ::GetDlgCtrlID(box), reinterpret_cast<DWORD_PTR>(this));
         // The key boxes record keys, not text: with a Japanese input method
@@ -176,37 +169,34 @@ HWND TFrm_SetSub::CreatePage(ItemKind kind) {
       }
       LabelLook keys = TextLook();
       keys.text = RGB(0x00, 0x00, 0x80);
-      CreateLabel(page, ids::Label_Skey, L"", 8, 136, 182, 14, keys);
-      CreateFlatButton(page, ids::SBtn_SKeyClear, L"クリア", 192, 132, 81, 21, font);
+      CreateLabel(page, ids::Label_Skey, L"", kLabelSkeyRect, keys);
+      CreateFlatButton(page, ids::SBtn_SKeyClear, L"クリア", kSBtnSKeyClearRect, font);
       break;
     }
     case ItemKind::ProgramLaunch:
-      CreateLabel(page, ids::AppLabel, L"アプリケーションを選択してください（パス付きで指定）", 8, 88,
-                  277, 14, TextLook());
-      CreateChild(page, ids::Edit_AppName, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 8, 104, 269, 20,
-                  font, WS_EX_CLIENTEDGE);
-      CreateFlatButton(page, ids::SBtn_CmnDlg, L"・・・", 232, 128, 45, 21, font);
+      CreateLabel(page, ids::AppLabel, L"アプリケーションを選択してください（パス付きで指定）", kAppLabelRect,
+                  TextLook());
+      CreateControl(page, ids::Edit_AppName, L"EDIT", L"", editStyle, kEditAppNameRect, font, WS_EX_CLIENTEDGE);
+      CreateFlatButton(page, ids::SBtn_CmnDlg, L"・・・", kSBtnCmnDlgRect, font);
       break;
     case ItemKind::WindowOperation: {
-      CreateLabel(page, ids::OpeLabel, L"下のボタンの何れかを選択してください", 4, 62, 281, 14,
-                  TextLook());
+      CreateLabel(page, ids::OpeLabel, L"下のボタンの何れかを選択してください", kOpeLabelRect, TextLook());
       for (const WindowOperationChoice& choice : WindowOperations())
         CreateFlatButton(page, ids::SBtn_Ws + choice.tag - 1, Wide(choice.defaultName),
-                         4 + 40 * (choice.tag - 1), 76, 37, 37, font);
+                         OperationButtonRect(choice.tag), font);
       LabelLook display = TextLook();
       display.back = kWhite;
-      CreateLabel(page, ids::Label_Ope, L"", 8, 132, 273, 14, display);
+      CreateLabel(page, ids::Label_Ope, L"", kLabelOpeRect, display);
       break;
     }
     case ItemKind::WebPage:
       CreateLabel(page, ids::INetLabel,
-                  L"ブラウザで登録したいホームページを表示して、下記のボタンを押してください。", 8,
-                  64, 273, 29, TextLook(true));
-      CreateLabel(page, ids::INetNote, L"(Edge・Chrome・Firefox対応）", 4, 100, 146, 14, TextLook());
-      CreateFlatButton(page, ids::SBtn_UrlGet, L"URLを取得する", 152, 96, 125, 21, font);
-      CreateLabel(page, ids::UrlLabel, L"登録するURL", 8, 122, 200, 14, TextLook());
-      CreateChild(page, ids::Edit_Url, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 4, 136, 277, 20, font,
-                  WS_EX_CLIENTEDGE);
+                  L"ブラウザで登録したいホームページを表示して、下記のボタンを押してください。", kINetLabelRect,
+                  TextLook(true));
+      CreateLabel(page, ids::INetNote, L"(Edge・Chrome・Firefox対応）", kINetNoteRect, TextLook());
+      CreateFlatButton(page, ids::SBtn_UrlGet, L"URLを取得する", kSBtnUrlGetRect, font);
+      CreateLabel(page, ids::UrlLabel, L"登録するURL", kUrlLabelRect, TextLook());
+      CreateControl(page, ids::Edit_Url, L"EDIT", L"", editStyle, kEditUrlRect, font, WS_EX_CLIENTEDGE);
       break;
   }
   return page;
@@ -217,23 +207,11 @@ std::string TFrm_SetSub::ShowModal(const ItemHandOver& handOver) {
   handOver_ = handOver;
   FormShow();
   open_ = true;
-  ::EnableWindow(owner_, FALSE);
   ::ShowWindow(Handle(), SW_SHOW);
   ::SetForegroundWindow(Handle());
-  MSG message;
-  while (open_) {
-    BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      ::PostQuitMessage(got == 0 ? static_cast<int>(message.wParam) : 0);
-      break;
-    }
-    if (!::IsDialogMessageW(Handle(), &message)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-  }
+  // The settings window takes no input meanwhile.
+  platform::win32::RunModalLoop(Handle(), [this] { return !open_; }, /*dialogKeys=*/true);
   open_ = false;
-  ::EnableWindow(owner_, TRUE);
   if (Handle()) ::ShowWindow(Handle(), SW_HIDE);
   ::SetForegroundWindow(owner_);
   return std::move(result_);
@@ -242,11 +220,11 @@ std::string TFrm_SetSub::ShowModal(const ItemHandOver& handOver) {
 void TFrm_SetSub::FormShow() {
   for (HWND page : pages_) {
     ::ShowWindow(page, SW_HIDE);
-    ::SetWindowPos(page, nullptr, kPageLeft, kPageTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::SetWindowPos(page, nullptr, kPageRect.x, kPageRect.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   ::SetWindowPos(Handle(), nullptr, 0, 0, kWindowWidth,
                  ::GetSystemMetrics(SM_CYCAPTION) + kHeightBelowCaption, SWP_NOMOVE | SWP_NOZORDER);
-  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, 12, 28, 0, 0, SWP_NOSIZE);
+  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, kNamePanelRect.x, kNamePanelRect.y, 0, 0, SWP_NOSIZE);
 
   form_ = OpenItemForm(handOver_);
   result_.clear();
@@ -255,11 +233,10 @@ void TFrm_SetSub::FormShow() {
   ::SetWindowTextW(Control(ids::Edit_AppName), Wide(form_.program).c_str());
   ::SetWindowTextW(Control(ids::Edit_Url), Wide(form_.url).c_str());
   ::SetWindowTextW(Control(ids::Label_Ope), L"");
-  for (int id : {ids::CheckBox_Shift, ids::CheckBox_Alt, ids::CheckBox_Ctrl})
-    ::SendMessageW(Control(id), BM_SETCHECK, BST_UNCHECKED, 0);
+  for (int id : {ids::CheckBox_Shift, ids::CheckBox_Alt, ids::CheckBox_Ctrl}) CheckBox(Control(id)).SetChecked(false);
   ::SetWindowTextW(Control(ids::Edit_keyIn), L"");
   ShowKeys();
-  for (int tag = 1; tag <= 7; ++tag) ::InvalidateRect(Control(ids::SBtn_Ws + tag - 1), nullptr, FALSE);
+  RedrawOperationButtons();
 
   HWND page = pages_[static_cast<int>(form_.kind)];
   ::ShowWindow(page, SW_SHOW);
@@ -271,7 +248,7 @@ void TFrm_SetSub::FormShow() {
 }
 
 void TFrm_SetSub::OnCommand(int id, int notification) {
-  if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + 7) return SBtn_WsClick(id - ids::SBtn_Ws + 1);
+  if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + kWindowOperationCount) return SBtn_WsClick(id - ids::SBtn_Ws + 1);
   switch (id) {
     case ids::SBtn_Set: return SBtn_SetClick();
     case ids::SBtn_Cansel:
@@ -314,9 +291,7 @@ void TFrm_SetSub::Close(std::string result) {
 
 void TFrm_SetSub::Edit_keyInKeyDown(int virtualKey) {
   auto down = [](int key) { return (::GetKeyState(key) & 0x8000) != 0; };
-  auto ticked = [this](int id) {
-    return ::SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  };
+  auto ticked = [this](int id) { return CheckBox(Control(id)).Checked(); };
   form_.keys.MainKeyDown(virtualKey, Modifiers{down(VK_SHIFT), down(VK_MENU), down(VK_CONTROL)},
                          Modifiers{ticked(ids::CheckBox_Shift), ticked(ids::CheckBox_Alt),
                                    ticked(ids::CheckBox_Ctrl)});
@@ -331,8 +306,7 @@ void TFrm_SetSub::Edit_keyIn2KeyKeyDown(int virtualKey) {
 void TFrm_SetSub::SBtn_SKeyClearClick() {
   form_.keys.Clear();
   ::SetWindowTextW(Control(ids::Edit_keyIn), L"");
-  for (int id : {ids::CheckBox_Shift, ids::CheckBox_Alt, ids::CheckBox_Ctrl})
-    ::SendMessageW(Control(id), BM_SETCHECK, BST_UNCHECKED, 0);
+  for (int id : {ids::CheckBox_Shift, ids::CheckBox_Alt, ids::CheckBox_Ctrl}) CheckBox(Control(id)).SetChecked(false);
   ShowKeys();
 }
 
@@ -384,7 +358,12 @@ void TFrm_SetSub::SBtn_WsClick(int tag) {
   ChooseWindowOperation(form_, tag);
   ::SetWindowTextW(Control(ids::Label_Ope), Wide(form_.operationDisplay).c_str());
   ::SetWindowTextW(Control(ids::Edit_Name), Wide(form_.name).c_str());
-  for (int t = 1; t <= 7; ++t) ::InvalidateRect(Control(ids::SBtn_Ws + t - 1), nullptr, FALSE);
+  RedrawOperationButtons();
+}
+
+void TFrm_SetSub::RedrawOperationButtons() {
+  for (int tag = 1; tag <= kWindowOperationCount; ++tag)
+    ::InvalidateRect(Control(ids::SBtn_Ws + tag - 1), nullptr, FALSE);
 }
 
 void TFrm_SetSub::Edit_NameEnter() {
@@ -398,7 +377,7 @@ void TFrm_SetSub::Edit_NameEnter() {
 
 void TFrm_SetSub::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
-  if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + 7) {
+  if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + kWindowOperationCount) {
     int tag = id - ids::SBtn_Ws + 1;
     return DrawFlatButton(item, art::WindowOperationArt(tag), tag == form_.operation);
   }

@@ -40,6 +40,7 @@ class TFrm_SetSub : public platform::win32::Window {
   void SBtn_CmnDlgClick();
   void SBtn_UrlGetClick();
   void SBtn_WsClick(int tag);
+  void RedrawOperationButtons();
   void Edit_NameEnter();
 
   void ReadBoxes();    // the typed texts into the form
@@ -49,7 +50,7 @@ class TFrm_SetSub : public platform::win32::Window {
   HWND Control(int id) const;
 
   HWND owner_ = nullptr;
-  std::array<HWND, 5> pages_{};
+  std::array<HWND, kItemKindCount> pages_{};
   ItemHandOver handOver_;
   ItemForm form_;
   std::string result_;

@@ -7,7 +7,7 @@
 namespace qpad::editor {
 namespace {
 
-const std::array<ItemPage, 5> kPages = {{
+const std::array<ItemPage, kItemKindCount> kPages = {{
     {ItemKind::FixedText, "Panel_Moji", "　定型文字投入"},
     {ItemKind::ShortcutKey, "Panel_SKey", "　ショートカットキー登録"},
     {ItemKind::ProgramLaunch, "Panel_App", "　ランチャー（アプリケーション起動）"},
@@ -15,7 +15,7 @@ const std::array<ItemPage, 5> kPages = {{
     {ItemKind::WebPage, "Panel_INet", "　ブラウザ操作"},
 }};
 
-const std::array<WindowOperationChoice, 7> kOperations = {{
+const std::array<WindowOperationChoice, kWindowOperationCount> kOperations = {{
     {1, "SBtn_Ws", "選択内容：Windowの最小化", "Windowの最小化"},
     {2, "SBtn_WBig", "選択内容：Windowの最大化", "Windowの最大化"},
     {3, "SBtn_WBack", "選択内容：Windowの大きさを元に戻す", "Windowの大きさを元に戻す"},
@@ -74,7 +74,7 @@ struct FieldToStore {
 
 const ItemPage& PageOf(ItemKind kind) { return kPages[static_cast<int>(kind)]; }
 
-const std::array<WindowOperationChoice, 7>& WindowOperations() { return kOperations; }
+const std::array<WindowOperationChoice, kWindowOperationCount>& WindowOperations() { return kOperations; }
 
 ItemForm OpenItemForm(const ItemHandOver& handOver) {
   ItemForm form;

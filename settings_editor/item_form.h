@@ -28,7 +28,7 @@ struct WindowOperationChoice {
   const char* display;      // UTF-8, "選択内容：" + the operation
   const char* defaultName;  // UTF-8
 };
-const std::array<WindowOperationChoice, 7>& WindowOperations();
+const std::array<WindowOperationChoice, kWindowOperationCount>& WindowOperations();
 
 // What the settings window hands over before each opening.
 struct ItemHandOver {

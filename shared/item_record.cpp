@@ -15,7 +15,7 @@ struct TagEntry {
 
 // The order in which the resident program looks for the tags: the first one
 // found anywhere in the record decides the kind.
-constexpr std::array<TagEntry, 5> kRunOrder = {{
+constexpr std::array<TagEntry, kItemKindCount> kRunOrder = {{
     {ItemKind::ProgramLaunch, "[F:]"},
     {ItemKind::ShortcutKey, "[K:]"},
     {ItemKind::WebPage, "[I:]"},

@@ -10,6 +10,10 @@
 namespace qpad {
 
 enum class ItemKind { FixedText = 0, ShortcutKey = 1, ProgramLaunch = 2, WindowOperation = 3, WebPage = 4 };
+constexpr int kItemKindCount = 5;
+
+// A window operation's record body is its number, 1 to kWindowOperationCount.
+constexpr int kWindowOperationCount = 7;
 
 // "[M:]", "[K:]", "[F:]", "[W:]", "[I:]".
 std::string_view TagOf(ItemKind kind);

@@ -96,10 +96,12 @@ std::filesystem::path PathInFolder(const std::filesystem::path& folder,
   return folder / std::string(cp932FileName);
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramFile() {
   std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  return std::filesystem::read_symlink("/proc/self/exe", ignored);
 }
+
+std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
 
 std::string PathToUtf8(const std::filesystem::path& path) { return path.string(); }
 

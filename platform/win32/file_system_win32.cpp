@@ -110,19 +110,20 @@ std::filesystem::path PathInFolder(const std::filesystem::path& folder,
   return folder / Cp932ToWide(cp932FileName);
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path ProgramFile() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (n == 0) return {};
     if (n < path.size()) {
       path.resize(n);
-      break;
+      return std::filesystem::path(path);
     }
     path.resize(path.size() * 2);
   }
-  return std::filesystem::path(path).parent_path();
 }
+
+std::filesystem::path ProgramFolder() { return ProgramFile().parent_path(); }
 
 std::string PathToUtf8(const std::filesystem::path& path) { return WideToUtf8(path.native()); }
 

@@ -1,6 +1,7 @@
 #include "platform/win32/input_player.h"
 
 #include "platform/win32/message_pump.h"
+#include "platform/win32/window_handles.h"
 
 #include <vector>
 
@@ -103,7 +104,7 @@ void Win32InputPlayer::PlayStep(const InputStep& step, WindowHandle front) {
     case StepKind::Front:
       // A window that has gone since the action began is simply not there
       // to bring forward.
-      if (front != 0) ::SetForegroundWindow(reinterpret_cast<HWND>(front));
+      if (front != 0) ::SetForegroundWindow(AsHwnd(front));
       break;
   }
 }

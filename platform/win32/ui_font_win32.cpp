@@ -22,9 +22,8 @@ bool FaceInstalled(const wchar_t* face) {
   wanted.lfCharSet = SHIFTJIS_CHARSET;
   std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
   bool found = false;
-  HDC screen = ::GetDC(nullptr);
-  ::EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-  ::ReleaseDC(nullptr, screen);
+  WindowDc screen(nullptr);
+  ::EnumFontFamiliesExW(screen.Get(), &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 

@@ -120,6 +120,24 @@ class PaintSession {
   HDC dc_;
 };
 
+// A window's device context, or the screen's for a null window: GetDC, and
+// ReleaseDC when the scope ends.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_) ::ReleaseDC(window_, dc_);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // A memory device context made by CreateCompatibleDC.
 struct MemoryDcTraits {
   static HDC Invalid() { return nullptr; }

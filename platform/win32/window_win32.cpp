@@ -1,5 +1,7 @@
 #include "platform/win32/window.h"
 
+#include "platform/win32/window_handles.h"
+
 namespace qpad::platform::win32 {
 namespace {
 
@@ -30,7 +32,7 @@ bool Window::CreateNativeWindow(const WindowDescription& description) {
   // The handle is stored by the procedure at WM_NCCREATE, so the object
   // already sees the messages sent during creation.
   HMENU menuOrId = (description.style & WS_CHILD)
-                       ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(description.controlId))
+                       ? ChildIdAsMenu(description.controlId)
                        : nullptr;
   return ::CreateWindowExW(description.exStyle, description.className, description.caption, description.style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, description.owner, menuOrId,

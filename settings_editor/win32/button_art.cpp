@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/win32/unique_handle.h"
+
 namespace qpad::editor::win32::art {
 namespace {
+
+using platform::win32::SelectedObject;
+using platform::win32::UniqueGdiObject;
 
 constexpr COLORREF kOutline = RGB(0x30, 0x30, 0x30);
 constexpr COLORREF kTitleBlue = RGB(0x1E, 0x5A, 0xB4);
@@ -26,23 +31,15 @@ COLORREF Tint(COLORREF colour, bool enabled) {
 class Ink {
  public:
   Ink(HDC dc, COLORREF line, COLORREF fill, int width = 1, bool hollow = false)
-      : dc_(dc), pen_(::CreatePen(PS_SOLID, width, line)),
-        oldPen_(::SelectObject(dc, pen_)),
-        oldBrush_(::SelectObject(dc, hollow ? ::GetStockObject(NULL_BRUSH)
-                                            : static_cast<HGDIOBJ>(SolidBrush(fill)))) {}
-  ~Ink() {
-    ::SelectObject(dc_, oldBrush_);
-    ::SelectObject(dc_, oldPen_);
-    ::DeleteObject(pen_);
-  }
-  Ink(const Ink&) = delete;
-  Ink& operator=(const Ink&) = delete;
+      : pen_(::CreatePen(PS_SOLID, width, line)),
+        penChoice_(dc, pen_.Get()),
+        brushChoice_(dc, hollow ? ::GetStockObject(NULL_BRUSH) : static_cast<HGDIOBJ>(SolidBrush(fill))) {}
 
  private:
-  HDC dc_;
-  HPEN pen_;
-  HGDIOBJ oldPen_;
-  HGDIOBJ oldBrush_;
+  // Put back in the reverse order, the pen deleted last.
+  UniqueGdiObject<HPEN> pen_;
+  SelectedObject penChoice_;
+  SelectedObject brushChoice_;
 };
 
 // A square of `size` centred in the area, for pictures that keep their shape.
@@ -93,10 +90,9 @@ void Arrow(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour, bool enabled
 void Text(HDC dc, const RECT& r, const wchar_t* text, int pixels, COLORREF colour, bool enabled) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, Tint(colour, enabled));
-  HGDIOBJ old = ::SelectObject(dc, FormFont(pixels, true));
+  SelectedObject font(dc, FormFont(pixels, true));
   RECT box = r;
   ::DrawTextW(dc, text, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  ::SelectObject(dc, old);
 }
 
 // A key cap with a letter on it.

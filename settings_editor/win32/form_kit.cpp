@@ -4,12 +4,20 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/win32/controls.h"
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/ui_font.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/window_handles.h"
 
 namespace qpad::editor::win32 {
 namespace {
+
+using platform::win32::ChildIdAsMenu;
+using platform::win32::PaintSession;
+using platform::win32::SelectedObject;
+using platform::win32::UniqueGdiObject;
 
 constexpr const wchar_t* kLabelClass = L"QpadSetLabel";
 constexpr const wchar_t* kPanelClass = L"QpadSetPanel";
@@ -51,14 +59,14 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCHITTEST:
       return HTTRANSPARENT;
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = ::BeginPaint(window, &paint);
+      PaintSession paint(window);
+      HDC dc = paint.Dc();
       RECT area;
       ::GetClientRect(window, &area);
       ::FillRect(dc, &area, SolidBrush(look->back));
       std::wstring text = WindowTextOf(window);
       if (!text.empty()) {
-        HGDIOBJ oldFont = ::SelectObject(dc, look->font ? look->font : FormFont(15));
+        SelectedObject font(dc, look->font ? look->font : FormFont(15));
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, look->text);
         UINT format = DT_NOPREFIX;
@@ -66,9 +74,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         format |= look->wrap ? DT_WORDBREAK : DT_SINGLELINE;
         if (look->centreVertically && !look->wrap) format |= DT_VCENTER;
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
-        ::SelectObject(dc, oldFont);
       }
-      ::EndPaint(window, &paint);
       return 0;
     }
   }
@@ -113,9 +119,9 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 HFONT FormFont(int pixelHeight, bool bold, bool underline) {
-  static std::map<std::tuple<int, bool, bool>, HFONT> fonts;
-  HFONT& font = fonts[{pixelHeight, bold, underline}];
-  if (font == nullptr) {
+  static std::map<std::tuple<int, bool, bool>, UniqueGdiObject<HFONT>> fonts;
+  UniqueGdiObject<HFONT>& font = fonts[{pixelHeight, bold, underline}];
+  if (!font) {
     LOGFONTW look{};
     look.lfHeight = pixelHeight;
     look.lfWeight = bold ? FW_BOLD : FW_NORMAL;
@@ -124,16 +130,16 @@ HFONT FormFont(int pixelHeight, bool bold, bool underline) {
     look.lfQuality = DEFAULT_QUALITY;
     look.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     lstrcpynW(look.lfFaceName, FormFace(), LF_FACESIZE);
-    font = ::CreateFontIndirectW(&look);
+    font.Reset(::CreateFontIndirectW(&look));
   }
-  return font;
+  return font.Get();
 }
 
 HBRUSH SolidBrush(COLORREF colour) {
-  static std::map<COLORREF, HBRUSH> brushes;
-  HBRUSH& brush = brushes[colour];
-  if (brush == nullptr) brush = ::CreateSolidBrush(colour);
-  return brush;
+  static std::map<COLORREF, UniqueGdiObject<HBRUSH>> brushes;
+  UniqueGdiObject<HBRUSH>& brush = brushes[colour];
+  if (!brush) brush.Reset(::CreateSolidBrush(colour));
+  return brush.Get();
 }
 
 void RegisterFormClasses(HINSTANCE instance) {
@@ -154,37 +160,23 @@ void RegisterFormClasses(HINSTANCE instance) {
   ::RegisterClassExW(&panel);
 }
 
-HWND CreateLabel(HWND parent, int id, const std::wstring& text, int x, int y, int width,
-                 int height, const LabelLook& look) {
-  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x,
-                           y, width, height,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
+                 const LabelLook& look) {
+  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x,
+                           bounds.y, bounds.width, bounds.height, parent, ChildIdAsMenu(id),
                            ::GetModuleHandleW(nullptr), const_cast<LabelLook*>(&look));
 }
 
-HWND CreatePanel(HWND parent, int id, int x, int y, int width, int height, COLORREF back,
-                 bool raised) {
+HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised) {
   PanelLook look{back, raised};
   return ::CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x, y, width,
-                           height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           ::GetModuleHandleW(nullptr), &look);
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, bounds.x, bounds.y,
+                           bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr),
+                           &look);
 }
 
-HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::wstring& text,
-                 DWORD style, int x, int y, int width, int height, HFONT font, DWORD exStyle) {
-  HWND control = ::CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                   x, y, width, height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   ::GetModuleHandleW(nullptr), nullptr);
-  if (control && font) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
-}
-
-HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, int x, int y, int width,
-                      int height, HFONT font) {
-  return CreateChild(parent, id, L"BUTTON", text, WS_TABSTOP | BS_OWNERDRAW, x, y, width, height,
-                     font);
+HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds, HFONT font) {
+  return platform::win32::CreateControl(parent, id, L"BUTTON", text, WS_TABSTOP | BS_OWNERDRAW, bounds, font);
 }
 
 void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown) {
@@ -209,11 +201,9 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown)
     std::wstring text = WindowTextOf(item.hwndItem);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, enabled ? kBlack : kGrey);
-    HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HFONT>(
-                                             ::SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SelectedObject font(dc, platform::win32::FontOf(item.hwndItem));
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &content,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    ::SelectObject(dc, oldFont);
   }
   if (item.itemState & ODS_FOCUS) {
     RECT focus = area;

@@ -7,7 +7,11 @@
 
 #include <string>
 
+#include "platform/types.h"
+
 namespace qpad::editor::win32 {
+
+using platform::LayoutRect;
 
 constexpr COLORREF kMoneyGreen = RGB(0xC0, 0xDC, 0xC0);
 constexpr COLORREF kTeal = RGB(0x00, 0x80, 0x80);
@@ -37,24 +41,18 @@ struct LabelLook {
 // Registers the label and panel classes; once per program.
 void RegisterFormClasses(HINSTANCE instance);
 
-HWND CreateLabel(HWND parent, int id, const std::wstring& text, int x, int y, int width,
-                 int height, const LabelLook& look);
+HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
+                 const LabelLook& look);
 
 // A container that paints its colour (with a raised edge when asked) and
 // hands its controls' notifications on to the window it lies in, so that one
 // window procedure handles every control of a form.
-HWND CreatePanel(HWND parent, int id, int x, int y, int width, int height, COLORREF back,
-                 bool raised);
-
-// A standard control, visible, with the given font.
-HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::wstring& text,
-                 DWORD style, int x, int y, int width, int height, HFONT font,
-                 DWORD exStyle = 0);
+HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised);
 
 // A flat owner-drawn push button. Its face is drawn by DrawFlatButton from
 // the owner's WM_DRAWITEM.
-HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, int x, int y, int width,
-                      int height, HFONT font);
+HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
+                      HFONT font);
 
 // Draws a picture into a button face; `enabled` false for a greyed look.
 using ButtonArt = void (*)(HDC dc, const RECT& area, bool enabled);
