@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "hook/hook_event_param.h"
-#include "hook/hook_protocol.h"
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "protocol/hook_protocol.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/hook_message_filter.h"
