@@ -382,23 +382,16 @@ bool TFrm_MSup::ClaimSingleInstance() {
   return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
-int TFrm_MSup::OpenSharedBlock() {
-  switch (block_.Create()) {
-    case HookSharedBlock::CreateResult::CannotCreate:
-      return -1;
-    case HookSharedBlock::CreateResult::CannotMap:
-      return -2;
-    case HookSharedBlock::CreateResult::Ok:
-      break;
-  }
+SharedBlockResult TFrm_MSup::OpenSharedBlock() {
+  if (block_.Create() != HookSharedBlock::CreateResult::Ok) return SharedBlockResult::Failed;
   UINT message = ::RegisterWindowMessageW(hook::kMessageName);
   if (message == 0) {
     block_.Close();
-    return -3;
+    return SharedBlockResult::Failed;
   }
   hookMessage_ = message;
   block_.SetMessage(message);
-  return 0;
+  return SharedBlockResult::Opened;
 }
 
 void TFrm_MSup::CloseSharedBlock() { block_.Close(); }
