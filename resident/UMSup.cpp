@@ -35,6 +35,12 @@ constexpr UINT kRecentTextsSaveDelayMs = 500;
 
 // The tray icon's mouse messages.
 constexpr UINT kTrayIconMessage = WM_APP + 1;
+static_assert(kTrayLeftButtonDown == WM_LBUTTONDOWN && kTrayLeftButtonUp == WM_LBUTTONUP &&
+              kTrayLeftButtonDouble == WM_LBUTTONDBLCLK);
+
+// The display logic answers WM_NCHITTEST with the system's values.
+static_assert(static_cast<LRESULT>(HitTestAnswer::Client) == HTCLIENT &&
+              static_cast<LRESULT>(HitTestAnswer::Caption) == HTCAPTION);
 
 // Recorded position, off-screen, and the active shape's size plus one pixel.
 constexpr RECT kStartBounds = {-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
