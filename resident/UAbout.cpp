@@ -47,7 +47,7 @@ std::filesystem::path ProgramFile() {
 
 }  // namespace
 
-bool TAboutBox::Create() {
+bool TAboutBox::Create(HWND owner) {
   RECT frame = {0, 0, kClientSize.cx, kClientSize.cy};
   ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   platform::win32::WindowDescription description;
@@ -55,6 +55,7 @@ bool TAboutBox::Create() {
   description.caption = L"Quillpad バージョン情報";
   description.style = kStyle;
   description.exStyle = kExStyle;
+  description.owner = owner;
   description.bounds = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
   description.background = ::GetSysColorBrush(COLOR_BTNFACE);
   if (!CreateNativeWindow(description)) return false;

@@ -15,9 +15,10 @@ class TAboutBox final : public platform::win32::Window {
   static constexpr int kLabelVerId = 11;
   static constexpr int kOKButtonId = IDOK;
 
-  // Creates the hidden dialog and reads the version into Label_Ver. A
+  // Creates the hidden dialog, owned by `owner`, and reads the version into
+  // Label_Ver. A
   // lookup failure is shown in an error box, and Label_Ver keeps "Ver".
-  bool Create();
+  bool Create(HWND owner);
 
   // Shows the dialog centred on the screen and returns once it has been
   // closed (OK, Enter, Esc or its close box).

@@ -63,12 +63,13 @@ bool LogicalButtonDown(MouseKey key) {
 TFrm_MSup::TFrm_MSup(std::filesystem::path dataFolder)
     : lifecycle_(DataFolder{std::move(dataFolder)}, *this) {}
 
-bool TFrm_MSup::Create() {
+bool TFrm_MSup::Create(HWND owner) {
   platform::win32::WindowDescription description;
   description.className = L"TFrm_MSup";
   description.caption = kApplicationTitle;
   description.style = WS_POPUP;
   description.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+  description.owner = owner;
   description.bounds = kStartBounds;
   if (!CreateNativeWindow(description)) return false;
   host_.AttachPanel(Handle());

@@ -35,9 +35,9 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   // The data files lie in `dataFolder`.
   explicit TFrm_MSup(std::filesystem::path dataFolder);
 
-  // Creates the window and runs the start-up; false when the system refused
-  // the window itself.
-  bool Create();
+  // Creates the window, owned by `owner`, and runs the start-up; false when
+  // the system refused the window itself.
+  bool Create(HWND owner);
 
   // Frm_PopMenu exists from now on; press and release codes that arrive
   // before are ignored.

@@ -65,7 +65,7 @@ TFrm_PopMenu::TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::file
       systemPage_(settings, *this, std::move(programFolder)),
       aboutBox_(aboutBox) {}
 
-bool TFrm_PopMenu::Create() {
+bool TFrm_PopMenu::Create(HWND owner) {
   RECT frame = {0, 0, kMenuClientWidth, kMenuClientHeight};
   ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   platform::win32::WindowDescription description;
@@ -73,6 +73,7 @@ bool TFrm_PopMenu::Create() {
   description.caption = kApplicationTitle;  // never displayed: the window has no caption bar
   description.style = kStyle;
   description.exStyle = kExStyle;
+  description.owner = owner;
   description.bounds = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
   if (!CreateNativeWindow(description)) return false;
   FormCreate();

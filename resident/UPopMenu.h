@@ -32,7 +32,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::filesystem::path programFolder,
                TAboutBox& aboutBox);
 
-  bool Create();
+  bool Create(HWND owner);
 
   // Shows the menu for `request` and returns once it has closed: true.
   // While the menu is open already, returns false at once and leaves the

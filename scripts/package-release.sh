@@ -5,7 +5,10 @@
 #   Quillpad-<version>-setup.exe      the per-user installer (NSIS)
 # Both hold the programs, the default data set, the explanatory pictures, the
 # manual (Japanese and English) and the read-me. A manual with a broken link
-# or a missing picture makes no release.
+# or a missing picture makes no release. Beside them, not for users:
+#   Quillpad-<version>-symbols.zip    the programs' debug information, which
+#                                     the build moved out of them, for
+#                                     reading crash reports
 #
 #   package-release.sh --tree build/win --pictures build/win/manual-pictures --out build/release
 set -euo pipefail
@@ -31,10 +34,14 @@ version4="$version"
 while [ "$(tr -cd . <<<"$version4" | wc -c)" -lt 3 ]; do version4="$version4.0"; done
 
 dist="$tree/dist"
+symbols="$tree/symbols"
 programs=(Qpad.exe Qpad_Set.exe Qpad_Hook.dll)
 explanatory=(説明１.bmp 説明２.bmp 説明３.bmp 説明４.bmp)
 for file in "${programs[@]}" "${explanatory[@]}"; do
   [ -f "$dist/$file" ] || fail "$dist/$file is missing; build the Windows tree first"
+done
+for file in "${programs[@]}"; do
+  [ -f "$symbols/$file.debug" ] || fail "$symbols/$file.debug is missing; build the Windows tree again"
 done
 compgen -G "$pictures/*.png" >/dev/null || fail "no pictures in $pictures; run the bench's manual pictures first"
 
@@ -104,6 +111,16 @@ makensis -INPUTCHARSET UTF8 -V2 -WX -DVERSION="$version4" -DSTAGE="$stage" -DFIL
   -DOUTFILE="$out/$setup_name" "${icon[@]}" "$root/release/Quillpad.nsi" >"$work/makensis.log" 2>&1 \
   || { cat "$work/makensis.log" >&2; fail "makensis failed"; }
 
+# The debug information, in a folder of the same name as the programs' so
+# that, unpacked over a copy of the release, gdb and addr2line find each
+# file beside its program (the programs name it in .gnu_debuglink).
+symbols_stage="$work/symbols/Quillpad"
+mkdir -p "$symbols_stage"
+for file in "${programs[@]}"; do cp "$symbols/$file.debug" "$symbols_stage/"; done
+symbols_name="Quillpad-$version-symbols.zip"
+python3 "$root/scripts/zip-folder.py" "$out/$symbols_name" "$symbols_stage"
+
 rm -rf "$work"
 echo "$out/$zip_name"
 echo "$out/$setup_name"
+echo "$out/$symbols_name"
