@@ -26,7 +26,7 @@ for file in "$dist"/*; do
   esac
 done
 
-. "$root/tests/bench/wine-prefix.sh"
+. "$root/tests/wine-bench/wine-prefix.sh"
 qpad_prepare_prefix "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 

@@ -20,9 +20,9 @@
 #include <atomic>
 
 #include "hook/digitizer_source.h"
-#include "hook/hook_protocol.h"
 #include "hook/mouse_hook_thread.h"
 #include "platform/win32/hook_shared_block.h"
+#include "protocol/hook_protocol.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "hook/hook_protocol.h"
 #include "platform/types.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::hook {
 

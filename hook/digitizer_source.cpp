@@ -25,7 +25,8 @@ constexpr wchar_t kWindowClass[] = L"QpadDigitizerInput";
 
 static_assert(HID_USAGE_PAGE_DIGITIZER == kHidDigitizerPage && HID_USAGE_PAGE_GENERIC == kHidDesktopPage);
 static_assert(HID_USAGE_DIGITIZER_PEN == kHidUsagePen && HID_USAGE_DIGITIZER_TIP_SWITCH == kHidUsageTipSwitch);
-static_assert(HID_USAGE_GENERIC_X == kHidUsageX);
+static_assert(HID_USAGE_GENERIC_X == kHidUsageX && HID_USAGE_GENERIC_Y == kHidUsageY);
+static_assert(HID_USAGE_DIGITIZER_BARREL_SWITCH == kHidUsageBarrelSwitch);
 static_assert(DISPLAYCONFIG_ROTATION_IDENTITY == 1 && DISPLAYCONFIG_ROTATION_ROTATE90 == 2 &&
               DISPLAYCONFIG_ROTATION_ROTATE180 == 3 && DISPLAYCONFIG_ROTATION_ROTATE270 == 4);
 static_assert(sizeof(LPARAM) == sizeof(int64_t), "the long parameter carries the point (hook_event_param.h)");

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "hook/digitizer.h"
-#include "hook/hook_protocol.h"
 #include "platform/win32/unique_handle.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::hook {
 

@@ -1,5 +1,7 @@
 #include "hook/mouse_hook_thread.h"
 
+#include "hook/hook_faults.h"
+
 namespace qpad::hook {
 namespace {
 
@@ -64,14 +66,6 @@ void EndThread(UniqueKernelHandle& thread, DWORD& threadId) {
   threadId = 0;
 }
 
-#ifdef QPAD_HOOK_FAULT_SWITCH
-// The test build's fault switches, named events that a test sets: the first
-// removes the hook behind the thread's back, as Windows does with a hook
-// that answered too late; while the second exists, the hook is refused.
-constexpr wchar_t kDropHookEvent[] = L"Quillpad_TestFault_DropHook";
-constexpr wchar_t kRefuseHookEvent[] = L"Quillpad_TestFault_RefuseHook";
-#endif
-
 }  // namespace
 
 std::atomic<MouseHookThread*> MouseHookThread::current_{nullptr};
@@ -112,9 +106,7 @@ LRESULT CALLBACK MouseHookThread::Watched(int code, WPARAM event, LPARAM data) {
 }
 
 bool MouseHookThread::Install() {
-#ifdef QPAD_HOOK_FAULT_SWITCH
-  if (UniqueKernelHandle refuse{::OpenEventW(SYNCHRONIZE, FALSE, kRefuseHookEvent)}) return false;
-#endif
+  if (faults::HookRefused()) return false;
   hook_ = ::SetWindowsHookExW(WH_MOUSE_LL, watched_ ? &MouseHookThread::Watched : procedure_, module_, 0);
   return hook_ != nullptr;
 }
@@ -134,10 +126,8 @@ DWORD MouseHookThread::Loop() {
   ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
   MSG message;
   ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue that WM_QUIT comes to
-#ifdef QPAD_HOOK_FAULT_SWITCH
-  UniqueKernelHandle dropHook(::CreateEventW(nullptr, FALSE, FALSE, kDropHookEvent));
+  UniqueKernelHandle dropHook(faults::CreateDropSwitch());
   dropHook_ = dropHook.Get();
-#endif
   installed_ = Install();
   ::SetEvent(ready_);
   if (!installed_) return 1;
@@ -152,24 +142,18 @@ DWORD MouseHookThread::Loop() {
   }
   ::UnhookWindowsHookEx(hook_);
   hook_ = nullptr;
-#ifdef QPAD_HOOK_FAULT_SWITCH
   dropHook_ = nullptr;
-#endif
   return 0;
 }
 
 bool MouseHookThread::NextMessage(MSG& message) {
-#ifdef QPAD_HOOK_FAULT_SWITCH
+  if (!dropHook_) return ::GetMessageW(&message, nullptr, 0, 0) > 0;
   for (;;) {
     if (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return message.message != WM_QUIT;
-    DWORD woken = ::MsgWaitForMultipleObjectsEx(dropHook_ ? 1 : 0, &dropHook_, INFINITE, QS_ALLINPUT,
-                                                MWMO_INPUTAVAILABLE);
+    DWORD woken = ::MsgWaitForMultipleObjectsEx(1, &dropHook_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     // Removed as the system removes it: the handle stays, the calls stop.
-    if (dropHook_ && woken == WAIT_OBJECT_0) ::UnhookWindowsHookEx(hook_);
+    if (woken == WAIT_OBJECT_0) ::UnhookWindowsHookEx(hook_);
   }
-#else
-  return ::GetMessageW(&message, nullptr, 0, 0) > 0;
-#endif
 }
 
 // --- The witness's thread ------------------------------------------------

@@ -94,9 +94,7 @@ class MouseHookThread {
   // Used on the hook's thread only.
   HHOOK hook_ = nullptr;
   int32_t reinstalls_ = 0;
-#ifdef QPAD_HOOK_FAULT_SWITCH
-  HANDLE dropHook_ = nullptr;
-#endif
+  HANDLE dropHook_ = nullptr;  // the fault switch that removes the hook (hook_faults.h); null: none
 
   platform::win32::UniqueKernelHandle witnessThread_;
   DWORD witnessThreadId_ = 0;

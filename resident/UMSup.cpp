@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "hook/hook_event_param.h"
-#include "hook/hook_protocol.h"
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "protocol/hook_protocol.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/hook_message_filter.h"
@@ -35,6 +35,12 @@ constexpr UINT kRecentTextsSaveDelayMs = 500;
 
 // The tray icon's mouse messages.
 constexpr UINT kTrayIconMessage = WM_APP + 1;
+static_assert(kTrayLeftButtonDown == WM_LBUTTONDOWN && kTrayLeftButtonUp == WM_LBUTTONUP &&
+              kTrayLeftButtonDouble == WM_LBUTTONDBLCLK);
+
+// The display logic answers WM_NCHITTEST with the system's values.
+static_assert(static_cast<LRESULT>(HitTestAnswer::Client) == HTCLIENT &&
+              static_cast<LRESULT>(HitTestAnswer::Caption) == HTCAPTION);
 
 // Recorded position, off-screen, and the active shape's size plus one pixel.
 constexpr RECT kStartBounds = {-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
@@ -383,23 +389,16 @@ bool TFrm_MSup::ClaimSingleInstance() {
   return ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
-int TFrm_MSup::OpenSharedBlock() {
-  switch (block_.Create()) {
-    case HookSharedBlock::CreateResult::CannotCreate:
-      return -1;
-    case HookSharedBlock::CreateResult::CannotMap:
-      return -2;
-    case HookSharedBlock::CreateResult::Ok:
-      break;
-  }
+SharedBlockResult TFrm_MSup::OpenSharedBlock() {
+  if (block_.Create() != HookSharedBlock::CreateResult::Ok) return SharedBlockResult::Failed;
   UINT message = ::RegisterWindowMessageW(hook::kMessageName);
   if (message == 0) {
     block_.Close();
-    return -3;
+    return SharedBlockResult::Failed;
   }
   hookMessage_ = message;
   block_.SetMessage(message);
-  return 0;
+  return SharedBlockResult::Opened;
 }
 
 void TFrm_MSup::CloseSharedBlock() { block_.Close(); }

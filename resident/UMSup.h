@@ -92,7 +92,7 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
 
   // ResidentSystem
   bool ClaimSingleInstance() override;
-  int OpenSharedBlock() override;
+  SharedBlockResult OpenSharedBlock() override;
   void CloseSharedBlock() override;
   bool StartHook() override;
   void EndHook() override;

@@ -26,6 +26,9 @@ using platform::win32::UniqueIcon;
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 
+// The wheel's notches are the system's.
+static_assert(kWheelDelta == WHEEL_DELTA);
+
 constexpr UINT_PTR kTopmostAgainTimer = 1;
 constexpr UINT kTopmostAgainDelayMs = 200;
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <iterator>
+
 #include "platform/text_codec.h"
 #include "platform/win32/clipboard.h"
 #include "platform/win32/integrity_level.h"
@@ -18,7 +20,19 @@ using platform::win32::AsWindowHandle;
 
 static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_MENU);
 static_assert(kVkLShift == VK_LSHIFT && kVkLControl == VK_LCONTROL && kVkLMenu == VK_LMENU);
-static_assert(kVkSpace == VK_SPACE);
+static_assert(kVkSpace == VK_SPACE && kVkV == 'V');
+// The ends of each range of extended keys, and the keys they hold in order.
+static_assert(kExtendedKeys[0].first == VK_CANCEL && kExtendedKeys[0].last == VK_CANCEL);
+static_assert(kExtendedKeys[1].first == VK_PRIOR && kExtendedKeys[1].last == VK_DOWN);
+static_assert(VK_NEXT == VK_PRIOR + 1 && VK_END == VK_PRIOR + 2 && VK_HOME == VK_PRIOR + 3 && VK_LEFT == VK_PRIOR + 4 &&
+              VK_UP == VK_PRIOR + 5 && VK_RIGHT == VK_PRIOR + 6);
+static_assert(kExtendedKeys[2].first == VK_SNAPSHOT && kExtendedKeys[2].last == VK_DELETE && VK_INSERT == VK_SNAPSHOT + 1);
+static_assert(kExtendedKeys[3].first == VK_LWIN && kExtendedKeys[3].last == VK_APPS && VK_RWIN == VK_LWIN + 1);
+static_assert(kExtendedKeys[4].first == VK_DIVIDE && kExtendedKeys[4].last == VK_DIVIDE);
+static_assert(kExtendedKeys[5].first == VK_NUMLOCK && kExtendedKeys[5].last == VK_NUMLOCK);
+static_assert(kExtendedKeys[6].first == VK_RCONTROL && kExtendedKeys[6].last == VK_RCONTROL);
+static_assert(kExtendedKeys[7].first == VK_RMENU && kExtendedKeys[7].last == VK_LAUNCH_APP2 && VK_BROWSER_BACK > VK_RMENU);
+static_assert(std::size(kExtendedKeys) == 8, "each range above is pinned");
 static_assert(kSwShowNormal == SW_SHOWNORMAL && kSwShowMaximized == SW_SHOWMAXIMIZED && kSwMinimize == SW_MINIMIZE);
 static_assert(kHtCaption == HTCAPTION && kHtTop == HTTOP && kHtTopLeft == HTTOPLEFT && kHtTopRight == HTTOPRIGHT);
 static_assert(kHtBottomLeft == HTBOTTOMLEFT && kHtBottomRight == HTBOTTOMRIGHT);

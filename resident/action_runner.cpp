@@ -33,22 +33,6 @@ void Append(InputSequence& to, std::initializer_list<platform::InputStep> steps)
   to.insert(to.end(), steps);
 }
 
-// Extended keys by virtual-key code, in ranges.
-struct KeyRange {
-  int32_t first;
-  int32_t last;
-};
-constexpr KeyRange kExtendedKeys[] = {
-    {0x03, 0x03},  // VK_CANCEL (Break)
-    {0x21, 0x28},  // VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN
-    {0x2C, 0x2E},  // VK_SNAPSHOT, VK_INSERT, VK_DELETE
-    {0x5B, 0x5D},  // VK_LWIN, VK_RWIN, VK_APPS
-    {0x6F, 0x6F},  // VK_DIVIDE
-    {0x90, 0x90},  // VK_NUMLOCK
-    {0xA3, 0xA3},  // VK_RCONTROL
-    {0xA5, 0xB7},  // VK_RMENU, the browser, volume, media and launch keys
-};
-
 bool IsTopResizeBand(int32_t hit) { return hit == kHtTop || hit == kHtTopLeft || hit == kHtTopRight; }
 
 }  // namespace

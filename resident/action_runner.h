@@ -25,7 +25,7 @@ namespace qpad {
 // Windows values used by the actions.
 constexpr int32_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;  // VK_MENU is Alt
 constexpr int32_t kVkLShift = 0xA0, kVkLControl = 0xA2, kVkLMenu = 0xA4;  // scan-code lookups only
-constexpr int32_t kVkSpace = 0x20, kVkV = 0x56;
+constexpr int32_t kVkSpace = 0x20, kVkV = 0x56;  // letters are their capitals' codes
 constexpr int32_t kSwShowNormal = 1, kSwShowMaximized = 3, kSwMinimize = 6;
 // Non-client hit-test answers (WM_NCHITTEST) that a grab looks for or passes.
 constexpr int32_t kHtCaption = 2, kHtTop = 12, kHtTopLeft = 13, kHtTopRight = 14;
@@ -49,6 +49,22 @@ constexpr int32_t kMinimisedPosition = -32000;
 // keys. A program that reads scan codes takes an arrow key without it for
 // the keypad's.
 bool IsExtendedKey(int32_t virtualKey);
+
+// Those keys by virtual-key code, in ranges.
+struct KeyRange {
+  int32_t first;
+  int32_t last;
+};
+inline constexpr KeyRange kExtendedKeys[] = {
+    {0x03, 0x03},  // VK_CANCEL (Break)
+    {0x21, 0x28},  // VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN
+    {0x2C, 0x2E},  // VK_SNAPSHOT, VK_INSERT, VK_DELETE
+    {0x5B, 0x5D},  // VK_LWIN, VK_RWIN, VK_APPS
+    {0x6F, 0x6F},  // VK_DIVIDE
+    {0x90, 0x90},  // VK_NUMLOCK
+    {0xA3, 0xA3},  // VK_RCONTROL
+    {0xA5, 0xB7},  // VK_RMENU, the browser, volume, media and launch keys
+};
 
 enum class WindowShowState { Normal, Minimised, Maximised };
 

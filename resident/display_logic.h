@@ -14,7 +14,7 @@
 #include <deque>
 #include <optional>
 
-#include "hook/hook_protocol.h"
+#include "protocol/hook_protocol.h"
 #include "resident/display_host.h"
 #include "resident/panel_shapes.h"
 #include "resident/release_order.h"

@@ -1,6 +1,6 @@
 #include "resident/hook_message_filter.h"
 
-#include "hook/hook_protocol.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::resident {
 

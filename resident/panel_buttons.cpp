@@ -16,9 +16,6 @@ using platform::Wait;
 constexpr int32_t kSidewaysZone = 20;  // vertical scrolling within this far beside M
 constexpr int32_t kPageDistance = 50;  // beyond this far above or below M, pages too
 
-constexpr uint32_t kWmHScroll = 0x0114;
-constexpr uint32_t kWmVScroll = 0x0115;
-
 InputSequence Join(InputSequence head, const InputSequence& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
@@ -48,14 +45,14 @@ std::vector<ScrollCommand> ScrollCommandsAt(Point p, Point m) {
 
 ScrollMessage ScrollMessageFor(ScrollCommand command) {
   switch (command) {
-    case ScrollCommand::LineUp: return {kWmVScroll, 0};     // SB_LINEUP
-    case ScrollCommand::PageUp: return {kWmVScroll, 2};     // SB_PAGEUP
-    case ScrollCommand::LineDown: return {kWmVScroll, 1};   // SB_LINEDOWN
-    case ScrollCommand::PageDown: return {kWmVScroll, 3};   // SB_PAGEDOWN
-    case ScrollCommand::LineRight: return {kWmHScroll, 1};  // SB_LINERIGHT
-    case ScrollCommand::LineLeft: return {kWmHScroll, 0};   // SB_LINELEFT
+    case ScrollCommand::LineUp: return {kWmVScroll, kSbLineUp};
+    case ScrollCommand::PageUp: return {kWmVScroll, kSbPageUp};
+    case ScrollCommand::LineDown: return {kWmVScroll, kSbLineDown};
+    case ScrollCommand::PageDown: return {kWmVScroll, kSbPageDown};
+    case ScrollCommand::LineRight: return {kWmHScroll, kSbLineRight};
+    case ScrollCommand::LineLeft: return {kWmHScroll, kSbLineLeft};
   }
-  return {kWmVScroll, 0};
+  return {kWmVScroll, kSbLineUp};
 }
 
 bool IsListViewClass(std::string_view className) {

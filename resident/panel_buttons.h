@@ -39,6 +39,12 @@ enum class ScrollCommand : int32_t { LineUp = 1, PageUp = 2, LineDown = 3, PageD
 // line beyond 50 pixels); farther sideways it scrolls one line left or right.
 std::vector<ScrollCommand> ScrollCommandsAt(Point cursor, Point mButton);
 
+// The scroll messages and their codes, as the system numbers them
+// (WM_HSCROLL, WM_VSCROLL, SB_*).
+constexpr uint32_t kWmHScroll = 0x0114, kWmVScroll = 0x0115;
+constexpr uint32_t kSbLineUp = 0, kSbLineDown = 1, kSbPageUp = 2, kSbPageDown = 3;
+constexpr uint32_t kSbLineLeft = 0, kSbLineRight = 1;
+
 // The message that carries a command: WM_VSCROLL or WM_HSCROLL with its
 // SB_* code; the long parameter is 0.
 struct ScrollMessage {

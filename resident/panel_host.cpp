@@ -23,6 +23,12 @@ using platform::win32::AsWindowHandle;
 // Topmost changes of the panel never activate it.
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
+// The scroll messages that the M button's decisions send (panel_buttons.h).
+static_assert(kWmHScroll == WM_HSCROLL && kWmVScroll == WM_VSCROLL);
+static_assert(kSbLineUp == SB_LINEUP && kSbLineDown == SB_LINEDOWN && kSbPageUp == SB_PAGEUP &&
+              kSbPageDown == SB_PAGEDOWN);
+static_assert(kSbLineLeft == SB_LINELEFT && kSbLineRight == SB_LINERIGHT);
+
 }  // namespace
 
 std::optional<PanelTimer> PanelHost::TimerOf(UINT_PTR id) {

@@ -28,7 +28,7 @@ Phase ResidentLifecycle::StartUp() {
   }
   if (!loaded.complete) return FailStartUp(loaded.messages);
 
-  if (system_.OpenSharedBlock() != 0) return FailStartUp({});
+  if (system_.OpenSharedBlock() != SharedBlockResult::Opened) return FailStartUp({});
   blockOpen_ = true;
   if (!system_.StartHook()) {
     blockOpen_ = false;

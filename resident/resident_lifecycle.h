@@ -14,6 +14,10 @@
 
 namespace qpad::resident {
 
+// Whether the shared block is open with the hook's message registered. A
+// failure leaves nothing open; which step failed changes nothing after it.
+enum class SharedBlockResult { Opened, Failed };
+
 // What the lifecycle needs of the system; Win32 in the program, fakes in
 // the tests.
 class ResidentSystem {
@@ -22,9 +26,8 @@ class ResidentSystem {
 
   // Creates the single-instance mutex; false when another copy holds it.
   virtual bool ClaimSingleInstance() = 0;
-  // 0 on success, -1 block not created, -2 block not mapped, -3 message not
-  // registered. A failure leaves nothing open.
-  virtual int OpenSharedBlock() = 0;
+  // Creates and maps the shared block and registers the hook's message.
+  virtual SharedBlockResult OpenSharedBlock() = 0;
   virtual void CloseSharedBlock() = 0;
   // StartHook_Mouse: false when the hook could not be installed.
   virtual bool StartHook() = 0;

@@ -10,4 +10,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" win
 tree="$root/build/win"
-exec "$root/tests/bench/wine-bench.sh" --prefix "$tree/wineprefix" "$tree/tests-bin/footprint_bench.exe"
+exec "$root/tests/wine-bench/wine-bench.sh" --prefix "$tree/wineprefix" "$tree/tests-bin/footprint_bench.exe"

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "platform/text_codec.h"
-#include "hook/hook_protocol.h"
 #include "platform/win32/message_pump.h"
+#include "protocol/hook_protocol.h"
 #include "settings_editor/UMSup_SetSub.h"
 #include "settings_editor/categories.h"
 #include "settings_editor/display_cases.h"

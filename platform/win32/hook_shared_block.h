@@ -1,15 +1,15 @@
 #pragma once
 // A process's own view of the named block through which Qpad, its hook
 // library and the settings editor find each other (layout in
-// hook/hook_protocol.h). Each process maps and releases its own view.
+// protocol/hook_protocol.h). Each process maps and releases its own view.
 
 #include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
 
-#include "hook/hook_protocol.h"
 #include "platform/win32/unique_handle.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::platform::win32 {
 

@@ -8,6 +8,10 @@
 namespace qpad::platform::win32 {
 namespace {
 
+// The pure units build mouse steps with the system's own flags.
+static_assert(kMouseLeftDown == MOUSEEVENTF_LEFTDOWN && kMouseLeftUp == MOUSEEVENTF_LEFTUP);
+static_assert(kMouseRightDown == MOUSEEVENTF_RIGHTDOWN && kMouseRightUp == MOUSEEVENTF_RIGHTUP);
+
 // Absolute input coordinates run from 0 to 65535 across the whole desktop.
 LONG Normalized(LONG pixel, int origin, int size) {
   if (size <= 1) return 0;

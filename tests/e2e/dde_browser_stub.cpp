@@ -37,7 +37,7 @@ HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV, HSZ topicAsked, HSZ itemA
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int) {
   if (::DdeInitializeA(&instance, Serve, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0) !=
       DMLERR_NO_ERROR)
     return 1;

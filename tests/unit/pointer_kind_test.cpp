@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hook/hook_protocol.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::hook {
 namespace {

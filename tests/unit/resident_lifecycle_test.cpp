@@ -27,7 +27,7 @@ class FakeSystem final : public ResidentSystem {
 
   std::vector<std::string> calls;
   bool otherCopyRunning = false;
-  int openResult = 0;
+  SharedBlockResult openResult = SharedBlockResult::Opened;
   bool hookInstalls = true;
   // Runs once, at the next pending-messages point.
   std::function<void()> duringPump;
@@ -37,7 +37,7 @@ class FakeSystem final : public ResidentSystem {
     calls.push_back("ClaimSingleInstance");
     return !otherCopyRunning;
   }
-  int OpenSharedBlock() override {
+  SharedBlockResult OpenSharedBlock() override {
     calls.push_back("OpenSharedBlock");
     return openResult;
   }
@@ -120,27 +120,24 @@ TEST(ResidentLifecycle, SecondCopyLoadsNothingAndWritesNothing) {
 struct FailedStart {
   const char* what;
   std::function<void(Resident&)> spoil;
-  int openResult;
+  SharedBlockResult openResult;
   std::vector<std::string> calls;
   bool hookInstalls = true;
 };
 
 TEST(ResidentLifecycle, FailedStartsShowTheirMessagesReleaseWhatWasSetUpAndWriteNothing) {
+  constexpr SharedBlockResult kOpened = SharedBlockResult::Opened;
   const std::vector<FailedStart> cases = {
-      {"settings file missing", [](Resident& t) { t.files.files.erase(kFolder / "Qpad.ini"); }, 0,
+      {"settings file missing", [](Resident& t) { t.files.files.erase(kFolder / "Qpad.ini"); }, kOpened,
        {"ClaimSingleInstance", kStartUpError, "CloseMainWindow"}},
-      {"menu file missing", [](Resident& t) { t.files.files.erase(kFolder / "Hist.csv"); }, 0,
+      {"menu file missing", [](Resident& t) { t.files.files.erase(kFolder / "Hist.csv"); }, kOpened,
        {"ClaimSingleInstance", "Message:データ（Hist.csv）がありません", kStartUpError, "CloseMainWindow"}},
       {"a number that is not one",
-       [](Resident& t) { t.Put("Qpad.ini", "[SBTIMESET]\r\nWaitTime=abc\r\n"); }, 0,
+       [](Resident& t) { t.Put("Qpad.ini", "[SBTIMESET]\r\nWaitTime=abc\r\n"); }, kOpened,
        {"ClaimSingleInstance", "Message:'abc' は整数ではありません", kStartUpError, "CloseMainWindow"}},
-      {"block not created", [](Resident&) {}, -1,
+      {"shared block not opened", [](Resident&) {}, SharedBlockResult::Failed,
        {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
-      {"block not mapped", [](Resident&) {}, -2,
-       {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
-      {"message not registered", [](Resident&) {}, -3,
-       {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
-      {"hook not installed", [](Resident&) {}, 0,
+      {"hook not installed", [](Resident&) {}, kOpened,
        {"ClaimSingleInstance", "OpenSharedBlock", "StartHook", "CloseSharedBlock", kStartUpError,
         "CloseMainWindow"},
        /*hookInstalls=*/false},

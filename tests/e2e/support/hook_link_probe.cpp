@@ -1,7 +1,7 @@
 #include "tests/e2e/support/hook_link_probe.h"
 
-#include "hook/hook_protocol.h"
 #include "platform/win32/hook_shared_block.h"
+#include "protocol/hook_protocol.h"
 
 namespace qpad::e2e {
 
