@@ -30,11 +30,23 @@ void PanelE2eTest::TearDown() {
   // What each side received tells where a lost click went.
   if (HasFailure() && target_ != nullptr) {
     for (const TargetEvent& e : target_->Events()) std::cerr << "target: " << e << "\n";
+    // The display timer's ticks between the messages tell how long each
+    // step took in Qpad's time (a tick is 200 ms).
+    size_t displayTicks = 0;
+    const auto reportTicks = [&] {
+      if (displayTicks > 0) std::cerr << "qpad: " << displayTicks << " display ticks\n";
+      displayTicks = 0;
+    };
     for (const SeenMessage& m : spy.Seen()) {
-      if (m.message != WM_TIMER)
-        std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
-                  << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
+      if (m.message == WM_TIMER) {
+        if (m.wParam == resident::PanelTimerId(PanelTimer::Display)) ++displayTicks;
+        continue;
+      }
+      reportTicks();
+      std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
+                << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
     }
+    reportTicks();
   }
   QpadE2eTest::TearDown();
 }
