@@ -1,7 +1,6 @@
 #include "tests/e2e/panel_e2e_test.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -61,7 +60,8 @@ bool PanelE2eTest::WaitForPanelCapture() const {
 
 bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
   pointer.Tap(at);
-  return WaitForPanelOfTapAt(at);
+  shape_ = ShapeForPress({at.x, at.y});
+  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }
 
 bool PanelE2eTest::WaitUntilPanelPainted() const {
@@ -87,28 +87,11 @@ bool PanelE2eTest::WaitUntilPanelPainted() const {
 }
 
 HWND PanelE2eTest::OpenMenu() {
+  if (!TapAndWaitForPanel(Target().ControlCentre(target::kEditId))) return nullptr;
+  pointer.Tap(ButtonCentre(PanelButton::M));
   HWND menu = MenuWindowOf(Qpad());
-  POINT tap = Target().ControlCentre(target::kEditId);
-  // Under Wine the panel has, rarely, gone between being seen and the tap
-  // on M arriving: that tap lands on the window below and brings a panel of
-  // its own there, whose M is then tapped instead (and it is said so).
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt == 0) pointer.Tap(tap);
-    if (!WaitForPanelOfTapAt(tap)) return nullptr;
-    const POINT m = ButtonCentre(PanelButton::M);
-    pointer.Tap(m);
-    if (WaitUntil([&] { return IsVisible(menu) || !PanelVisible(); }) && IsVisible(menu)) break;
-    if (!HoldsFor([&] { return !IsVisible(menu); }, std::chrono::milliseconds(1000))) break;
-    std::cerr << "OpenMenu: the tap on M found no panel there; M of the panel it brought is tapped\n";
-    tap = m;
-  }
   const bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
   return shown ? menu : nullptr;
-}
-
-bool PanelE2eTest::WaitForPanelOfTapAt(POINT at) {
-  shape_ = ShapeForPress({at.x, at.y});
-  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }
 
 HWND PanelE2eTest::OpenMenuOn(int button) {

@@ -32,8 +32,9 @@ class PointerDriver {
   void Send(POINT at, DWORD buttonFlags, DWORD data = 0);
   // One input event at `at`, until the cursor reads there.
   void SendEvent(POINT at, DWORD buttonFlags, DWORD data = 0);
-  // Moves the pointer to `at` so that every program reads it there.
-  void PlaceCursor(POINT at);
+  // Moves the pointer to `at` so that every program reads it there; false
+  // when that could not be done (said on the error stream).
+  bool PlaceCursor(POINT at);
 };
 
 }  // namespace qpad::e2e
