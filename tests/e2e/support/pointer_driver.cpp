@@ -43,7 +43,12 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   input.mi.mouseData = data;
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
-  WaitUntil([at] { return CursorAt(at); });
+  // Not for long: where the X pointer stayed elsewhere, Wine reads the event's
+  // place only within 100 ms of it, and a test thread that the system ran
+  // later than that would otherwise wait here for the whole of a generous
+  // limit, while a panel under test times out. PlaceCursor makes the place
+  // hold.
+  WaitUntil([at] { return CursorAt(at); }, kCursorFollows);
 }
 
 bool PointerDriver::PlaceCursor(POINT at) {
