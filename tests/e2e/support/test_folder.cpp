@@ -7,11 +7,15 @@
 
 #include "platform/text_codec.h"
 #include "tests/e2e/support/bench_paths.h"
+#include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a file that exists may refuse to open before it reads as empty.
+constexpr std::chrono::milliseconds kReopenLimit{1000};
 
 // The programs and what ships with them (the settings editor's pictures);
 // the data files come from the data set.
@@ -60,7 +64,16 @@ fs::path TestFolder::PathOf(const std::string& utf8Name) const {
 bool TestFolder::Exists(const std::string& utf8Name) const { return fs::exists(PathOf(utf8Name)); }
 
 std::string TestFolder::Read(const std::string& utf8Name) const {
-  std::ifstream in(PathOf(utf8Name), std::ios::binary);
+  // The programs replace a file by moving a new one over it; a file that
+  // is being replaced at that moment cannot be opened (seen under Wine: a
+  // settings file read as Qpad's reload replaced it came back empty). Such
+  // a file is opened again; one that stays missing reads as empty.
+  const fs::path path = PathOf(utf8Name);
+  std::ifstream in;
+  WaitUntil([&] {
+    in.open(path, std::ios::binary);
+    return in.is_open() || !fs::exists(path);
+  }, kReopenLimit);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
