@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a file that exists may refuse to open before it reads as empty.
+// How long a file may stay missing before it reads as empty.
 constexpr std::chrono::milliseconds kReopenLimit{1000};
 
 // The programs and what ships with them (the settings editor's pictures);
@@ -64,15 +64,15 @@ fs::path TestFolder::PathOf(const std::string& utf8Name) const {
 bool TestFolder::Exists(const std::string& utf8Name) const { return fs::exists(PathOf(utf8Name)); }
 
 std::string TestFolder::Read(const std::string& utf8Name) const {
-  // The programs replace a file by moving a new one over it; a file that
-  // is being replaced at that moment cannot be opened (seen under Wine: a
-  // settings file read as Qpad's reload replaced it came back empty). Such
-  // a file is opened again; one that stays missing reads as empty.
-  const fs::path path = PathOf(utf8Name);
+  // The programs replace a file by moving a new one over it, which Wine
+  // does by removing the old file first: for a moment the file is missing
+  // (seen: a settings file read while Qpad's reload replaced it came back
+  // empty). So a file that cannot be opened is tried again for a moment;
+  // one that stays missing reads as empty.
   std::ifstream in;
   WaitUntil([&] {
-    in.open(path, std::ios::binary);
-    return in.is_open() || !fs::exists(path);
+    in.open(PathOf(utf8Name), std::ios::binary);
+    return in.is_open();
   }, kReopenLimit);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
