@@ -12,8 +12,10 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::wstr
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info))
+                        folder.c_str(), &startup, &info)) {
+    startError_ = ::GetLastError();
     return;
+  }
   ::CloseHandle(info.hThread);
   process_.Reset(info.hProcess);
   processId_ = info.dwProcessId;

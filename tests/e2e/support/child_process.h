@@ -25,6 +25,7 @@ class ChildProcess {
   ~ChildProcess() { End(); }
 
   bool Started() const { return static_cast<bool>(process_); }
+  DWORD StartError() const { return startError_; }  // CreateProcess's error when not started
   DWORD Id() const { return processId_; }
   DWORD MainThreadId() const { return threadId_; }  // a window program's user-interface thread
 
@@ -40,6 +41,7 @@ class ChildProcess {
   platform::win32::UniqueKernelHandle process_;
   DWORD processId_ = 0;
   DWORD threadId_ = 0;
+  DWORD startError_ = 0;
 };
 
 }  // namespace qpad::e2e
