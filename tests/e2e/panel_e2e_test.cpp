@@ -1,7 +1,6 @@
 #include "tests/e2e/panel_e2e_test.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,11 +29,23 @@ void PanelE2eTest::TearDown() {
   // What each side received tells where a lost click went.
   if (HasFailure() && target_ != nullptr) {
     for (const TargetEvent& e : target_->Events()) std::cerr << "target: " << e << "\n";
+    // The display timer's ticks between the messages tell how long each
+    // step took in Qpad's time (a tick is 200 ms).
+    size_t displayTicks = 0;
+    const auto reportTicks = [&] {
+      if (displayTicks > 0) std::cerr << "qpad: " << displayTicks << " display ticks\n";
+      displayTicks = 0;
+    };
     for (const SeenMessage& m : spy.Seen()) {
-      if (m.message != WM_TIMER)
-        std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
-                  << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
+      if (m.message == WM_TIMER) {
+        if (m.wParam == resident::PanelTimerId(PanelTimer::Display)) ++displayTicks;
+        continue;
+      }
+      reportTicks();
+      std::cerr << "qpad: message 0x" << std::hex << m.message << std::dec << " " << m.wParam << " ("
+                << static_cast<short>(LOWORD(m.lParam)) << "," << static_cast<short>(HIWORD(m.lParam)) << ")\n";
     }
+    reportTicks();
   }
   QpadE2eTest::TearDown();
 }
@@ -49,7 +60,8 @@ bool PanelE2eTest::WaitForPanelCapture() const {
 
 bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
   pointer.Tap(at);
-  return WaitForPanelOfTapAt(at);
+  shape_ = ShapeForPress({at.x, at.y});
+  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }
 
 bool PanelE2eTest::WaitUntilPanelPainted() const {
@@ -75,28 +87,11 @@ bool PanelE2eTest::WaitUntilPanelPainted() const {
 }
 
 HWND PanelE2eTest::OpenMenu() {
+  if (!TapAndWaitForPanel(Target().ControlCentre(target::kEditId))) return nullptr;
+  pointer.Tap(ButtonCentre(PanelButton::M));
   HWND menu = MenuWindowOf(Qpad());
-  POINT tap = Target().ControlCentre(target::kEditId);
-  // Under Wine the panel has, rarely, gone between being seen and the tap
-  // on M arriving: that tap lands on the window below and brings a panel of
-  // its own there, whose M is then tapped instead (and it is said so).
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt == 0) pointer.Tap(tap);
-    if (!WaitForPanelOfTapAt(tap)) return nullptr;
-    const POINT m = ButtonCentre(PanelButton::M);
-    pointer.Tap(m);
-    if (WaitUntil([&] { return IsVisible(menu) || !PanelVisible(); }) && IsVisible(menu)) break;
-    if (!HoldsFor([&] { return !IsVisible(menu); }, std::chrono::milliseconds(1000))) break;
-    std::cerr << "OpenMenu: the tap on M found no panel there; M of the panel it brought is tapped\n";
-    tap = m;
-  }
   const bool shown = WaitUntil([&] { return IsVisible(menu); }) && WaitUntilMenuDrawn(menu);
   return shown ? menu : nullptr;
-}
-
-bool PanelE2eTest::WaitForPanelOfTapAt(POINT at) {
-  shape_ = ShapeForPress({at.x, at.y});
-  return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }
 
 HWND PanelE2eTest::OpenMenuOn(int button) {

@@ -49,8 +49,6 @@ class PanelE2eTest : public QpadE2eTest {
   // Waits until the screen shows the panel's buttons as the panel paints
   // them in its current shape, so that a screenshot holds the panel.
   bool WaitUntilPanelPainted() const;
-  // Waits for the panel that a tap at `at` (made already) brings.
-  bool WaitForPanelOfTapAt(POINT at);
   bool PanelVisible() const { return IsVisible(panel_); }
 
   // Taps the target's edit box, then M: the menu once drawn, null when it

@@ -28,7 +28,8 @@ ChildProcess& QpadE2eTest::Start(const std::string& program) { return StartProgr
 
 ChildProcess& QpadE2eTest::StartProgram(const std::filesystem::path& program, const std::wstring& arguments) {
   processes_.push_back(std::make_unique<ChildProcess>(program, arguments));
-  EXPECT_TRUE(processes_.back()->Started()) << "cannot start " << program.u8string() << " (error " << processes_.back()->StartError() << ")";
+  EXPECT_TRUE(processes_.back()->Started())
+      << "cannot start " << program.u8string() << " (error " << processes_.back()->StartError() << ")";
   return *processes_.back();
 }
 

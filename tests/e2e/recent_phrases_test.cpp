@@ -26,7 +26,9 @@ class RecentPhrases : public EditorE2eTest {
     ASSERT_TRUE(WaitUntilMenuClosed(menu));
     ASSERT_TRUE(WaitUntil([&] { return Folder().Read("History.csv") == HistoryFileWithThePhrase(); }))
         << "the phrase did not reach its file; it holds: " << Folder().Read("History.csv");
-    EXPECT_EQ(SettingsValue("SBTIMESET", "iBast16"), "2") << "the slot goes with it";
+    // The slot goes with it, into the settings file, which Qpad writes next.
+    EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "iBast16") == "2"; }))
+        << "the slot did not follow; iBast16 is " << SettingsValue("SBTIMESET", "iBast16");
   }
   static std::string HistoryFileWithThePhrase() { return Sjis("History\r\n" + kRecorded + "\r\n"); }
 

@@ -10,6 +10,8 @@
 #   --shot FILE.png  screenshot of the desktop just before the end
 #   --keep-display   use $DISPLAY when set instead of a fresh Xvfb
 #
+# Runs in one prefix take turns.
+#
 # Exit status: that of the command.
 set -u
 
@@ -28,9 +30,15 @@ done
 [ $# -gt 0 ] || { echo "usage: $0 [--prefix DIR] [--shot FILE] program.exe [args]" >&2; exit 2; }
 
 bench_dir="$(cd "$(dirname "$0")" && pwd)"
+# One run at a time in a prefix: the end of a run ends the prefix's Wine
+# server, and with it every program of another run there (two ctest
+# commands in one build tree). A second run waits for the first.
+mkdir -p "$(dirname "$prefix")"
+exec 7>"$prefix.run-lock"
+flock 7
 # shellcheck source=wine-prefix.sh
 . "$bench_dir/wine-prefix.sh"
-qpad_prepare_prefix "$prefix" || { echo "wine-bench: the Wine prefix $prefix could not be made" >&2; exit 1; }
+qpad_prepare_prefix "$prefix" 7>&- || { echo "wine-bench: the Wine prefix $prefix could not be made" >&2; exit 1; }
 
 xvfb_pid=""
 cleanup() {
@@ -50,7 +58,7 @@ else
   # Xvfb picks a free display itself and writes its number to the pipe.
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$fifo" 7>&- >/dev/null 2>&1 &
   xvfb_pid=$!
   display_number=""
   read -r -t 30 display_number <"$fifo"
@@ -63,7 +71,7 @@ else
 fi
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-wine "$@"
+wine "$@" 7>&-
 status=$?
 
 if [ -n "$shot" ]; then

@@ -25,7 +25,7 @@ class ChildProcess {
   ~ChildProcess() { End(); }
 
   bool Started() const { return static_cast<bool>(process_); }
-  DWORD StartError() const { return startError_; }  // the system's code when not started
+  DWORD StartError() const { return startError_; }  // CreateProcess's error when not started
   DWORD Id() const { return processId_; }
   DWORD MainThreadId() const { return threadId_; }  // a window program's user-interface thread
 
@@ -39,9 +39,9 @@ class ChildProcess {
 
  private:
   platform::win32::UniqueKernelHandle process_;
-  DWORD startError_ = 0;
   DWORD processId_ = 0;
   DWORD threadId_ = 0;
+  DWORD startError_ = 0;
 };
 
 }  // namespace qpad::e2e

@@ -1,5 +1,7 @@
 #include "tests/e2e/support/pointer_driver.h"
 
+#include <iostream>
+
 #include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
@@ -21,8 +23,15 @@ void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
   // A pen or a finger reaches a place before its button goes down or up
   // there. Sent as one event, the hook would report the button while the
   // cursor still shows the place before, which is where programs read it.
-  if (buttonFlags == 0 || !CursorAt(at)) PlaceCursor(at);
-  if (buttonFlags != 0) SendEvent(at, buttonFlags, data);
+  const bool placed = (buttonFlags != 0 && CursorAt(at)) || PlaceCursor(at);
+  if (buttonFlags == 0) return;
+  SendEvent(at, buttonFlags, data);
+  // A place that could not be taken because another program held the X
+  // pointer (its pop-up menu, its move or size loop) can be taken once
+  // this event has ended that hold, as a tap outside a menu or the release
+  // of a drag do; otherwise what reads the cursor next would read the place
+  // where the X pointer stayed.
+  if (!placed) PlaceCursor(at);
 }
 
 void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
@@ -35,10 +44,15 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   input.mi.dwExtraInfo = extraInfo_;
   ::SendInput(1, &input, sizeof input);
   // The cursor follows asynchronously; the next event must start from here.
-  WaitUntil([at] { return CursorAt(at); });
+  // Not for long: where the X pointer stayed elsewhere, Wine reads the event's
+  // place only within 100 ms of it, and a test thread that the system ran
+  // later than that would otherwise wait here for the whole of a generous
+  // limit, while a panel under test times out. PlaceCursor makes the place
+  // hold.
+  WaitUntil([at] { return CursorAt(at); }, kCursorFollows);
 }
 
-void PointerDriver::PlaceCursor(POINT at) {
+bool PointerDriver::PlaceCursor(POINT at) {
   // Wine answers GetCursorPos from the X pointer once 100 ms have passed
   // since the cursor last changed, and SendInput leaves the X pointer where
   // it was. SetCursorPos moves the X pointer too, but only when it changes
@@ -49,8 +63,17 @@ void PointerDriver::PlaceCursor(POINT at) {
     if (attempt > 0) ::SetCursorPos(at.x + 1, at.y);
     ::SetCursorPos(at.x, at.y);
     SendEvent(at, 0);
-    if (HoldsFor([at] { return CursorAt(at); }, kCursorSettles)) return;
+    if (HoldsFor([at] { return CursorAt(at); }, kCursorSettles)) return true;
   }
+  // Wine refuses the warp while another program holds the X pointer (a
+  // pop-up menu, a window's move or size loop): the input goes on with
+  // SendInput alone, and it is said so, since whatever reads the cursor a
+  // moment later reads the place where the X pointer stayed.
+  POINT now{};
+  ::GetCursorPos(&now);
+  std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads ("
+            << now.x << "," << now.y << ")\n";
+  return false;
 }
 
 void PointerDriver::Move(POINT at) { Send(at, 0); }

@@ -37,12 +37,14 @@ class PointerDriver {
  private:
   static constexpr int kPlaceAttempts = 5;
   static constexpr std::chrono::milliseconds kCursorSettles{150};
+  static constexpr std::chrono::milliseconds kCursorFollows{500};
 
   void Send(POINT at, DWORD buttonFlags, DWORD data = 0);
-  // One input event at `at`, until the cursor reads there.
+  // One input event at `at`; waits a moment for the cursor to read there.
   void SendEvent(POINT at, DWORD buttonFlags, DWORD data = 0);
-  // Moves the pointer to `at` so that every program reads it there.
-  void PlaceCursor(POINT at);
+  // Moves the pointer to `at` so that every program reads it there; false
+  // when that could not be done (said on the error stream).
+  bool PlaceCursor(POINT at);
 
   ULONG_PTR extraInfo_ = 0;
 };

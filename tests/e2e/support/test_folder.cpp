@@ -7,11 +7,15 @@
 
 #include "platform/text_codec.h"
 #include "tests/e2e/support/bench_paths.h"
+#include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a file may stay missing before it reads as empty.
+constexpr std::chrono::milliseconds kReopenLimit{1000};
 
 // The programs and what ships with them (the settings editor's pictures);
 // the data files come from the data set.
@@ -60,7 +64,16 @@ fs::path TestFolder::PathOf(const std::string& utf8Name) const {
 bool TestFolder::Exists(const std::string& utf8Name) const { return fs::exists(PathOf(utf8Name)); }
 
 std::string TestFolder::Read(const std::string& utf8Name) const {
-  std::ifstream in(PathOf(utf8Name), std::ios::binary);
+  // The programs replace a file by moving a new one over it, which Wine
+  // does by removing the old file first: for a moment the file is missing
+  // (seen: a settings file read while Qpad's reload replaced it came back
+  // empty). So a file that cannot be opened is tried again for a moment;
+  // one that stays missing reads as empty.
+  std::ifstream in;
+  WaitUntil([&] {
+    in.open(PathOf(utf8Name), std::ios::binary);
+    return in.is_open();
+  }, kReopenLimit);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
