@@ -60,6 +60,10 @@ bool PanelE2eTest::WaitForPanelCapture() const {
 
 bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
   pointer.Tap(at);
+  return WaitForPanelOfTapAt(at);
+}
+
+bool PanelE2eTest::WaitForPanelOfTapAt(POINT at) {
   shape_ = ShapeForPress({at.x, at.y});
   return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }

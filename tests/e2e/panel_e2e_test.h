@@ -46,6 +46,9 @@ class PanelE2eTest : public QpadE2eTest {
   // Taps at `at` and waits until the panel shows and the screen shows it
   // painted; false when it does not.
   bool TapAndWaitForPanel(POINT at);
+  // Waits until the panel of a tap at `at`, made by other means, shows
+  // and the screen shows it painted.
+  bool WaitForPanelOfTapAt(POINT at);
   // Waits until the screen shows the panel's buttons as the panel paints
   // them in its current shape, so that a screenshot holds the panel.
   bool WaitUntilPanelPainted() const;
