@@ -15,6 +15,7 @@ extern "C" {
 #include <algorithm>
 
 #include "hook/hook_event_param.h"
+#include "hook/message_thread.h"
 
 namespace qpad::hook {
 namespace {
@@ -232,31 +233,18 @@ platform::Rect MonitorUnderCursor() {
 
 bool DigitizerSource::Start(HINSTANCE module, Post post) {
   if (thread_) return true;
-  UniqueKernelHandle ready(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!ready) return false;
   module_ = module;
   post_ = post;
-  ready_ = ready.Get();
   registered_ = false;
-  thread_.Reset(::CreateThread(nullptr, 0, &DigitizerSource::Run, this, 0, &threadId_));
-  if (!thread_) return false;
-  HANDLE waitFor[] = {ready.Get(), thread_.Get()};
-  const DWORD which = ::WaitForMultipleObjects(2, waitFor, FALSE, INFINITE);
-  ready_ = nullptr;
-  if (which != WAIT_OBJECT_0 || !registered_) {
+  thread_ = StartAndWait(&DigitizerSource::Run, this, ready_, threadId_);
+  if (!thread_ || !registered_) {
     Stop();
     return false;
   }
   return true;
 }
 
-void DigitizerSource::Stop() {
-  if (!thread_) return;
-  ::PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-  ::WaitForSingleObject(thread_.Get(), INFINITE);
-  thread_.Reset();
-  threadId_ = 0;
-}
+void DigitizerSource::Stop() { EndThread(thread_, threadId_); }
 
 DWORD WINAPI DigitizerSource::Run(void* self) { return static_cast<DigitizerSource*>(self)->Loop(); }
 

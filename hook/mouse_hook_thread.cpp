@@ -1,6 +1,7 @@
 #include "hook/mouse_hook_thread.h"
 
 #include "hook/hook_faults.h"
+#include "hook/message_thread.h"
 
 namespace qpad::hook {
 namespace {
@@ -41,29 +42,6 @@ int CountBits(unsigned value) {
   int count = 0;
   for (; value != 0; value &= value - 1) ++count;
   return count;
-}
-
-// Starts `run(self)` on a thread and waits until it has set `ready` or
-// ended; the thread's handle, empty when it could not start.
-UniqueKernelHandle StartAndWait(LPTHREAD_START_ROUTINE run, void* self, HANDLE& ready, DWORD& threadId) {
-  UniqueKernelHandle readyEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!readyEvent) return {};
-  ready = readyEvent.Get();
-  UniqueKernelHandle thread(::CreateThread(nullptr, 0, run, self, 0, &threadId));
-  if (thread) {
-    HANDLE waitFor[] = {readyEvent.Get(), thread.Get()};
-    ::WaitForMultipleObjects(2, waitFor, FALSE, INFINITE);
-  }
-  ready = nullptr;
-  return thread;
-}
-
-void EndThread(UniqueKernelHandle& thread, DWORD& threadId) {
-  if (!thread) return;
-  ::PostThreadMessageW(threadId, WM_QUIT, 0, 0);
-  ::WaitForSingleObject(thread.Get(), INFINITE);
-  thread.Reset();
-  threadId = 0;
 }
 
 }  // namespace
