@@ -20,7 +20,6 @@ extern "C" {
 namespace qpad::hook {
 namespace {
 
-using platform::win32::UniqueKernelHandle;
 
 constexpr wchar_t kWindowClass[] = L"QpadDigitizerInput";
 
