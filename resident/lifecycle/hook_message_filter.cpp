@@ -1,8 +1,8 @@
-#include "resident/hook_message_filter.h"
+#include "resident/lifecycle/hook_message_filter.h"
 
 #include "protocol/hook_protocol.h"
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 
 HookAction FilterHookCode(const HookFilterState& state, uint64_t code) {
   if (!state.running || !state.hookOn) return HookAction::Ignore;
@@ -18,4 +18,4 @@ HookAction FilterHookCode(const HookFilterState& state, uint64_t code) {
   }
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

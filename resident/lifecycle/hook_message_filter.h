@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 
 enum class HookAction {
   Ignore,
@@ -24,4 +24,4 @@ struct HookFilterState {
 // 3 mean anything.
 HookAction FilterHookCode(const HookFilterState& state, uint64_t code);
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

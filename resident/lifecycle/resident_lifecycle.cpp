@@ -1,11 +1,11 @@
-#include "resident/resident_lifecycle.h"
+#include "resident/lifecycle/resident_lifecycle.h"
 
 #include <utility>
 
 #include "shared/menu_files.h"
 #include "shared/settings_file.h"
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 ResidentLifecycle::ResidentLifecycle(DataFolder data, ResidentSystem& system)
     : data_(std::move(data)), system_(system) {}
 
@@ -164,4 +164,4 @@ void ResidentLifecycle::ShowUnlessEmpty(const std::string& message) {
   if (!message.empty()) system_.ShowMessage(message);
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

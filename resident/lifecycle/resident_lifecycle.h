@@ -12,7 +12,7 @@
 #include "shared/menu_table.h"
 #include "shared/settings_record.h"
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 
 // Whether the shared block is open with the hook's message registered. A
 // failure leaves nothing open; which step failed changes nothing after it.
@@ -133,4 +133,4 @@ class ResidentLifecycle {
   bool recentTextsFailureShown_ = false;
 };
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

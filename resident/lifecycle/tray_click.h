@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace qpad {
+namespace qpad::resident::lifecycle {
 
 // The mouse messages that the tray passes on, as the system numbers them.
 constexpr uint32_t kTrayLeftButtonDown = 0x0201;    // WM_LBUTTONDOWN
@@ -38,4 +38,4 @@ class TrayClickFilter {
   bool pressed_ = false;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::lifecycle

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 
 inline constexpr uint32_t kTrayRetryIntervalMs = 2000;
 // Five minutes of attempts: a slow sign-in has long shown its taskbar by then.
@@ -25,4 +25,4 @@ class TrayRetry {
   int failures_ = 0;
 };
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

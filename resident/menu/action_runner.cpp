@@ -1,13 +1,13 @@
-#include "resident/action_runner.h"
+#include "resident/menu/action_runner.h"
 
 #include "platform/text_codec.h"
-#include "resident/input_integrity.h"
-#include "resident/recent_texts.h"
+#include "resident/menu/input_integrity.h"
+#include "resident/menu/recent_texts.h"
 #include "shared/decimal_text.h"
 #include "shared/item_record.h"
 #include "shared/key_spec.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 using platform::InputSequence;
@@ -249,4 +249,4 @@ ActionRunner::KeyStroke ActionRunner::Modifier(int32_t virtualKey, int32_t scanK
   return {virtualKey, host_.ScanCode(scanKey), false};
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

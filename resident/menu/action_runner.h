@@ -20,7 +20,7 @@
 #include "shared/menu_table.h"
 #include "shared/settings_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 // Windows values used by the actions.
 constexpr int32_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;  // VK_MENU is Alt
@@ -216,4 +216,4 @@ class ActionRunner {
   platform::InputPlayer& player_;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

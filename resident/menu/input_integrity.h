@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 constexpr int32_t kIntegrityLow = 0x1000;
 constexpr int32_t kIntegrityMedium = 0x2000;
@@ -30,4 +30,4 @@ inline constexpr std::string_view kElevatedTargetMessage =
     "管理者として実行中のウィンドウには入力できません。\r\n"
     "そのプログラムを通常の権限で起動してください。";
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

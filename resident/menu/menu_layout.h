@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "platform/types.h"
-#include "resident/menu_window_types.h"
+#include "resident/menu/menu_window_types.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 using platform::LayoutRect;
 
@@ -69,4 +69,4 @@ constexpr MenuHit MenuHitTest(platform::Point fromOuterCorner, bool titleBandVis
   return kImagePtRect.StrictlyContains(fromOuterCorner) ? MenuHit::Caption : MenuHit::Client;
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

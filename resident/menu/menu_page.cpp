@@ -1,11 +1,11 @@
-#include "resident/menu_page.h"
+#include "resident/menu/menu_page.h"
 
 #include <algorithm>
 
-#include "resident/system_page.h"
+#include "resident/menu/system_page.h"
 #include "shared/item_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 const std::array<std::string_view, kCategoryButtons> kCategoryHints = {
     "文字列投入", "文字列投入２", "ショートカット", "プログラム起動",
@@ -109,4 +109,4 @@ void MenuPage::FillPage() {
   }
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

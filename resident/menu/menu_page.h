@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "platform/types.h"
-#include "resident/menu_window_types.h"
+#include "resident/menu/menu_window_types.h"
 #include "shared/menu_table.h"
 #include "shared/settings_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 // RadioButton1 .. RadioButton7; button k selects menu k. The seventh is
 // never shown.
@@ -142,4 +142,4 @@ class MenuPage {
   platform::Point position_;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 // Label0 .. Label15; a row's tag is its index.
 constexpr int kMenuRows = 16;
@@ -21,4 +21,4 @@ struct MenuResults {
   bool RefreshRequested = false;  // "設定をリフレッシュ"
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -1,10 +1,10 @@
-#include "resident/recent_texts.h"
+#include "resident/menu/recent_texts.h"
 
 #include <string>
 
 #include "shared/item_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text,
                       std::string_view caption) {
@@ -24,4 +24,4 @@ bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text
   return true;
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

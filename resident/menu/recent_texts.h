@@ -7,7 +7,7 @@
 
 #include "shared/menu_table.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 constexpr int32_t kRecentTextSlots = 15;
 
@@ -25,4 +25,4 @@ constexpr int32_t kRecentTextSlots = 15;
 bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text,
                       std::string_view caption);
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -1,8 +1,8 @@
-#include "resident/system_page.h"
+#include "resident/menu/system_page.h"
 
 #include <utility>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 constexpr std::string_view kEnabledWith = "有効で";
@@ -105,4 +105,4 @@ TrayFollowUp DecideTrayFollowUp(const MenuResults& results, bool waitMode) {
   return {};
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "resident/menu_window_types.h"
+#include "resident/menu/menu_window_types.h"
 #include "shared/settings_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 // Row numbers of the system page; the others are blank.
 enum SystemRow : int {
@@ -100,4 +100,4 @@ struct TrayFollowUp {
 };
 TrayFollowUp DecideTrayFollowUp(const MenuResults& results, bool waitMode);
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

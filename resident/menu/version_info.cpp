@@ -1,8 +1,8 @@
-#include "resident/version_info.h"
+#include "resident/menu/version_info.h"
 
 #include <cstdio>
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 const std::array<std::string_view, 12> kVersionValueNames = {
     "Comments",         "CompanyName",     "FileDescription", "FileVersion",
@@ -31,4 +31,4 @@ VersionValue ReadVersionValue(int index, VersionInfoReader& reader) {
   return {reader.StringValue(VersionQueryPath(*translation, kVersionValueNames[index])), {}};
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

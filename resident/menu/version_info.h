@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 // The value names that ReadVersionValue's index selects.
 extern const std::array<std::string_view, 12> kVersionValueNames;
@@ -50,4 +50,4 @@ std::string VersionQueryPath(uint32_t translation, std::string_view valueName);
 // No version information at all gives an empty text and no error.
 VersionValue ReadVersionValue(int index, VersionInfoReader& reader);
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace qpad {
+namespace qpad::resident::menu {
 
 constexpr int32_t kWheelDelta = 120;
 
@@ -25,4 +25,4 @@ class WheelNotches {
   int32_t rest_ = 0;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -7,7 +7,7 @@
 
 #include "platform/types.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 using platform::Point;
 using platform::Rect;
@@ -59,4 +59,4 @@ class DisplayHost {
   virtual void PumpMessages() = 0;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -1,8 +1,8 @@
-#include "resident/display_logic.h"
+#include "resident/panel/display_logic.h"
 
 #include <cstdlib>
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 // A release this close to the press on either axis counts as holding still.
@@ -235,4 +235,4 @@ void DisplayLogic::ProcessPendingMessages() {
   host_.PumpMessages();
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -15,12 +15,12 @@
 #include <optional>
 
 #include "protocol/hook_protocol.h"
-#include "resident/display_host.h"
-#include "resident/panel_shapes.h"
-#include "resident/release_order.h"
+#include "resident/panel/display_host.h"
+#include "resident/panel/panel_shapes.h"
+#include "resident/panel/release_order.h"
 #include "shared/settings_record.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 // The panel window's state. Everything is 0 at creation.
 struct PanelState {
@@ -147,4 +147,4 @@ class DisplayLogic {
   DisplayTickHook* tickHook_ = nullptr;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

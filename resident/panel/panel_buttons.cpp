@@ -1,13 +1,15 @@
-#include "resident/panel_buttons.h"
+#include "resident/panel/panel_buttons.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "resident/input_integrity.h"
+#include "resident/menu/input_integrity.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
+using menu::InputDroppedByIntegrity;
+using menu::kElevatedTargetMessage;
 using platform::MouseEvent;
 using platform::Pump;
 using platform::SetCursor;
@@ -259,4 +261,4 @@ void PanelButtons::Play(const InputSequence& steps) {
   if (!run.empty()) player_.Play(run, 0);
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "platform/input_steps.h"
-#include "resident/display_host.h"
-#include "resident/display_logic.h"
-#include "resident/panel_shapes.h"
+#include "resident/panel/display_host.h"
+#include "resident/panel/display_logic.h"
+#include "resident/panel/panel_shapes.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 using platform::InputSequence;
 
@@ -144,4 +144,4 @@ class PanelButtons : public DisplayTickHook {
   bool scrollDropped_ = false;  // M's scroll target is out of reach: scrolling sends nothing
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

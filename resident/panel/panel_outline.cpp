@@ -1,8 +1,8 @@
-#include "resident/panel_outline.h"
+#include "resident/panel/panel_outline.h"
 
 #include <algorithm>
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 Point Offset(Point p, int32_t dx, int32_t dy) { return {p.x + dx, p.y + dy}; }
@@ -102,4 +102,4 @@ std::vector<OutlinePart> ShapeOutline(int number) {
   return parts;
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_shapes.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 enum class PartRole { ButtonR, ButtonM, ButtonW, Handle, Line, CornerMark };
 
@@ -35,4 +35,4 @@ std::vector<Point> ButtonOutline();
 // lines and the corner mark; empty for any other number.
 std::vector<OutlinePart> ShapeOutline(int shape);
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -1,6 +1,6 @@
-#include "resident/panel_pointer.h"
+#include "resident/panel/panel_pointer.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, MouseKey key) {
   if (Busy()) return std::nullopt;
@@ -65,4 +65,4 @@ std::optional<PanelButton> PanelPointer::HeldButton() const {
   return std::nullopt;
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "platform/key_up_watch.h"
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_shapes.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 // The panel's buttons react to either mouse button alike (a long touch
 // arrives as the right one).
@@ -81,4 +81,4 @@ class PanelPointer {
   Point grab_;           // the pointer's offset from the panel's corner while moving
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

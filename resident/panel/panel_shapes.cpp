@@ -1,8 +1,8 @@
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_shapes.h"
 
 #include <array>
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 constexpr std::array<ShapeLayout, 4> kShapes = {{
@@ -63,4 +63,4 @@ std::optional<PanelButton> ButtonAt(int shape, Point inPanel) {
   return std::nullopt;
 }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -10,7 +10,7 @@
 
 #include "platform/types.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 using platform::Point;
 using platform::Rect;
@@ -65,4 +65,4 @@ bool PointInScaledRect(Point point, int32_t percent, Rect rect);
 // button's edge, or when no shape is active.
 std::optional<PanelButton> ButtonAt(int shape, Point inPanel);
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "resident/display_host.h"
+#include "resident/panel/display_host.h"
 
-namespace qpad::resident {
+namespace qpad::resident::panel {
 
 inline constexpr uintptr_t kTimerEndId = 1;
 inline constexpr uintptr_t kPointerTrackTimerId = 2;
@@ -17,4 +17,4 @@ inline constexpr uintptr_t kRecentTextsSaveTimerId = 4;
 
 constexpr uintptr_t PanelTimerId(PanelTimer timer) { return 10 + static_cast<uintptr_t>(timer); }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::panel

@@ -1,8 +1,8 @@
-#include "resident/release_order.h"
+#include "resident/panel/release_order.h"
 
 #include <utility>
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 bool ReleaseOrder::Hold() {
   if (!captured_) return false;
@@ -12,4 +12,4 @@ bool ReleaseOrder::Hold() {
 
 int ReleaseOrder::TakeDue() { return captured_ ? 0 : std::exchange(held_, 0); }
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -10,7 +10,7 @@
 // at the handler's first processing of pending messages, or when it ends if
 // it never processes them.
 
-namespace qpad {
+namespace qpad::resident::panel {
 
 class ReleaseOrder {
  public:
@@ -35,4 +35,4 @@ class ReleaseOrder {
   int held_ = 0;
 };
 
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -1,4 +1,4 @@
-#include "resident/action_host_win32.h"
+#include "resident/win32/action_host_win32.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -10,11 +10,34 @@
 #include "platform/win32/integrity_level.h"
 #include "platform/win32/program_start.h"
 #include "platform/win32/window_handles.h"
-#include "resident/input_integrity.h"
+#include "resident/menu/input_integrity.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 namespace {
 
+using menu::kExtendedKeys;
+using menu::kHtBottomLeft;
+using menu::kHtBottomRight;
+using menu::kHtCaption;
+using menu::kHtTop;
+using menu::kHtTopLeft;
+using menu::kHtTopRight;
+using menu::kIntegrityHigh;
+using menu::kIntegrityLow;
+using menu::kIntegrityMedium;
+using menu::kIntegritySystem;
+using menu::kSwMinimize;
+using menu::kSwShowMaximized;
+using menu::kSwShowNormal;
+using menu::kVkControl;
+using menu::kVkLControl;
+using menu::kVkLMenu;
+using menu::kVkLShift;
+using menu::kVkMenu;
+using menu::kVkShift;
+using menu::kVkSpace;
+using menu::kVkV;
+using menu::WindowShowState;
 using platform::win32::AsHwnd;
 using platform::win32::AsWindowHandle;
 
@@ -107,4 +130,4 @@ std::optional<int32_t> Win32ActionHost::IntegrityLevelOf(platform::WindowHandle 
   return platform::win32::IntegrityLevelOfWindow(AsHwnd(window));
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

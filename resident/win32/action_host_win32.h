@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "platform/win32/window.h"
-#include "resident/action_runner.h"
+#include "resident/menu/action_runner.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
-class Win32ActionHost final : public ActionHost {
+class Win32ActionHost final : public menu::ActionHost {
  public:
   // `menuWindow` owns the clipboard contents and the shell's windows, and is
   // the window that HideMenu hides.
@@ -25,7 +25,7 @@ class Win32ActionHost final : public ActionHost {
   void ShowWindow(platform::WindowHandle window, int32_t showCommand) override;
   void RequestClose(platform::WindowHandle window, int32_t timeoutMs) override;
   std::optional<platform::Rect> WindowRect(platform::WindowHandle window) override;
-  WindowShowState ShowStateOf(platform::WindowHandle window) override;
+  menu::WindowShowState ShowStateOf(platform::WindowHandle window) override;
   platform::WindowHandle RootWindowAt(platform::Point at) override;
   std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) override;
   int32_t ScanCode(int32_t virtualKey) override;
@@ -43,4 +43,4 @@ class Win32ActionHost final : public ActionHost {
   std::function<void()> recentTextRecorded_;
 };
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

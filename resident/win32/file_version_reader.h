@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "resident/version_info.h"
+#include "resident/menu/version_info.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
-class FileVersionReader final : public VersionInfoReader {
+class FileVersionReader final : public menu::VersionInfoReader {
  public:
   explicit FileVersionReader(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -24,4 +24,4 @@ class FileVersionReader final : public VersionInfoReader {
   std::vector<uint8_t> info_;  // released with the reader, on every path
 };
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

@@ -1,4 +1,4 @@
-#include "resident/file_version_reader.h"
+#include "resident/win32/file_version_reader.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/text_codec.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
 uint32_t FileVersionReader::InfoSize() {
   DWORD ignored = 0;
@@ -42,4 +42,4 @@ std::string FileVersionReader::StringValue(const std::string& path) {
   return platform::WideToUtf8(text);
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

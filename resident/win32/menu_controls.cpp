@@ -1,12 +1,19 @@
-#include "resident/menu_controls.h"
+#include "resident/win32/menu_controls.h"
 
 #include <windowsx.h>
 
 #include "platform/win32/unique_handle.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 namespace {
 
+using menu::kRowTextColour;
+using menu::kRowTextInset;
+using menu::Rgb;
+using menu::RowColour;
+using menu::RowId;
+using menu::RowRect;
+using platform::LayoutRect;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
 using platform::win32::UniqueGdiObject;
@@ -158,4 +165,4 @@ void PictureButton::Paint(HDC dc, const RECT& client, bool pressed) {
   }
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

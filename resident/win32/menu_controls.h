@@ -10,14 +10,14 @@
 #include <string>
 
 #include "platform/win32/window.h"
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
 class TapControl : public platform::win32::Window {
  public:
   // A child of `parent` at `rect` (the parent's client coordinates).
-  bool CreateChild(HWND parent, int id, const LayoutRect& rect, const wchar_t* className);
+  bool CreateChild(HWND parent, int id, const platform::LayoutRect& rect, const wchar_t* className);
 
  protected:
   // Draws the whole client area; `pressed` while the pointer that went down
@@ -57,13 +57,13 @@ class MenuRow final : public TapControl {
 class PictureButton final : public TapControl {
  public:
   struct Look {
-    Rgb face;
+    menu::Rgb face;
     HICON picture = nullptr;  // drawn at pictureSize, centred
     int32_t pictureSize = 0;
     const wchar_t* caption = L"";
     HFONT font = nullptr;
   };
-  bool Create(HWND parent, int id, const LayoutRect& rect, const Look& look);
+  bool Create(HWND parent, int id, const platform::LayoutRect& rect, const Look& look);
   void SetChecked(bool checked);
 
  private:
@@ -73,4 +73,4 @@ class PictureButton final : public TapControl {
   bool checked_ = false;
 };
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

@@ -1,12 +1,23 @@
-#include "resident/panel_artwork.h"
+#include "resident/win32/panel_artwork.h"
 
 #include <vector>
 
-#include "resident/panel_outline.h"
+#include "resident/panel/panel_outline.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 namespace {
 
+using panel::ButtonBounds;
+using panel::ButtonOutline;
+using panel::FindShape;
+using panel::kButtonSize;
+using panel::OutlinePart;
+using panel::PanelButton;
+using panel::PartRole;
+using panel::ShapeLayout;
+using panel::ShapeOutline;
+using platform::Point;
+using platform::Rect;
 using platform::win32::SelectedObject;
 using UniqueBrush = platform::win32::UniqueGdiObject<HBRUSH>;
 using UniquePen = platform::win32::UniqueGdiObject<HPEN>;
@@ -232,4 +243,4 @@ void PaintPanel(HDC dc, int shape, std::optional<PanelButton> pressed) {
   }
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

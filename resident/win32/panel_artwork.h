@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "platform/win32/unique_handle.h"
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_shapes.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
 using UniqueRegion = platform::win32::UniqueGdiObject<HRGN>;
 
@@ -25,6 +25,6 @@ UniqueRegion ShapeRegion(int shape);
 
 // Draws the whole panel of `shape` into `dc` at (0, 0); `pressed` shows
 // that button's pressed picture.
-void PaintPanel(HDC dc, int shape, std::optional<PanelButton> pressed);
+void PaintPanel(HDC dc, int shape, std::optional<panel::PanelButton> pressed);
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

@@ -1,9 +1,9 @@
-#include "resident/tray_icon.h"
+#include "resident/win32/tray_icon.h"
 
 #include <cwchar>
 #include <utility>
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
 bool TrayIcon::Add(HWND window, UINT callbackMessage, platform::win32::UniqueIcon icon, const wchar_t* tip) {
   icon_ = std::move(icon);
@@ -38,4 +38,4 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

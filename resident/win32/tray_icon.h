@@ -10,7 +10,7 @@
 
 #include "platform/win32/unique_handle.h"
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 
 class TrayIcon {
  public:
@@ -37,4 +37,4 @@ class TrayIcon {
 // The message that the taskbar broadcasts when it has been made anew.
 UINT TaskbarCreatedMessage();
 
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32
