@@ -38,6 +38,7 @@ class PanelHost final : public ButtonHost {
 
   // DisplayHost
   Point CursorPos() override;
+  platform::MonitorInfo MonitorAt(Point p) override;
   WindowHandle WindowFromPoint(Point p) override;
   WindowHandle ForegroundWindow() override;
   void SetActionWindow(WindowHandle window) override { actionWindow_ = window; }
@@ -45,7 +46,7 @@ class PanelHost final : public ButtonHost {
   void StopTimer(PanelTimer timer) override;
   bool PanelVisible() override;
   Rect PanelRect() override;
-  void ApplyShape(int shape) override;
+  void ApplyShape(int shape, int32_t dpi) override;
   void MovePanel(Point topLeft) override;
   void ShowPanelWindow() override;
   void HidePanelWindow() override;
