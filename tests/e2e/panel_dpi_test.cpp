@@ -5,7 +5,7 @@
 // the 96-DPI one scaled to the screen's DPI.
 #include <string>
 
-#include "resident/panel_outline.h"
+#include "resident/panel_artwork.h"
 #include "tests/e2e/panel_e2e_test.h"
 
 namespace qpad::e2e {
@@ -46,12 +46,16 @@ TEST_F(ScaledPanel, ComesAtTheScaledSizeInTheShapeOfTheScaledZoneTouchingTheTap)
     EXPECT_EQ(corner.x, tap.x);
     EXPECT_EQ(corner.y, tap.y);
 
-    // The outline is the scaled one: it spans the scaled window, reaches
-    // into the touching corner and leaves the opposite corner out.
+    // The outline is the one drawn at this DPI (its 96-DPI one spans
+    // 84 x 95 or 96 pixels), reaches into the touching corner and leaves
+    // the opposite corner out.
     const std::optional<RECT> box = WindowRegionBox(Panel());
     ASSERT_TRUE(box.has_value()) << "the panel has no outline";
-    EXPECT_GE(box->right - box->left, PanelWidth(dpi) - 1);
-    EXPECT_GE(box->bottom - box->top, PanelHeight(dpi) - 1);
+    RECT expected{};
+    ::GetRgnBox(resident::ShapeRegion(zone.shape, dpi).Get(), &expected);
+    EXPECT_TRUE(::EqualRect(&*box, &expected))
+        << "outline " << box->left << "," << box->top << "," << box->right << "," << box->bottom;
+    EXPECT_GE(box->right - box->left, Scaled(84));
     const bool right = corner.x == window.right;
     const bool bottom = corner.y == window.bottom;
     EXPECT_TRUE(WindowCovers(Panel(), {right ? window.right - 1 : window.left, bottom ? window.bottom - 1 : window.top}));
