@@ -58,8 +58,10 @@ TEST_F(ScaledPanel, ComesAtTheScaledSizeInTheShapeOfTheScaledZoneTouchingTheTap)
     EXPECT_GE(box->right - box->left, Scaled(84));
     const bool right = corner.x == window.right;
     const bool bottom = corner.y == window.bottom;
-    EXPECT_TRUE(WindowCovers(Panel(), {right ? window.right - 1 : window.left, bottom ? window.bottom - 1 : window.top}));
-    EXPECT_FALSE(WindowCovers(Panel(), {right ? window.left : window.right - 1, bottom ? window.top : window.bottom - 1}));
+    EXPECT_TRUE(
+        WindowCovers(Panel(), {right ? window.right - 1 : window.left, bottom ? window.bottom - 1 : window.top}));
+    EXPECT_FALSE(
+        WindowCovers(Panel(), {right ? window.left : window.right - 1, bottom ? window.top : window.bottom - 1}));
     // Each button is on top at its scaled place, and its clipped far corner is not.
     for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
       EXPECT_EQ(::WindowFromPoint(ButtonCentre(button)), Panel()) << "a button is not on top there";
@@ -82,8 +84,10 @@ TEST_F(ScaledPanel, RClicksAtTheTappedPlace) {
   Screenshot(AtDpi("scaled-panel-over-canvas"));
   pointer.Tap(ButtonCentre(PanelButton::R));
   ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("canvas", "rbuttonup").empty(); }));
-  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown"), (std::vector<TargetEvent>{{"canvas", "rbuttondown", tap.x, tap.y}}));
-  EXPECT_EQ(Target().EventsOf("canvas", "rbuttonup"), (std::vector<TargetEvent>{{"canvas", "rbuttonup", tap.x, tap.y}}));
+  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown"),
+            (std::vector<TargetEvent>{{"canvas", "rbuttondown", tap.x, tap.y}}));
+  EXPECT_EQ(Target().EventsOf("canvas", "rbuttonup"),
+            (std::vector<TargetEvent>{{"canvas", "rbuttonup", tap.x, tap.y}}));
   EXPECT_TRUE(WaitUntil([&] { return !PanelVisible(); }));
 }
 

@@ -14,9 +14,9 @@ namespace qpad {
 namespace {
 
 using platform::DesktopLayout;
-using platform::MonitorInfo;
 using platform::kMouseRightDown;
 using platform::kMouseRightUp;
+using platform::MonitorInfo;
 using testing::FakeDesktop;
 using testing::PlayedMouse;
 
@@ -57,17 +57,28 @@ TEST(PanelOnMonitors, ATapPutsTheScaledPanelOnTheTappedMonitorWithTheRightCorner
     Rect panel;
   } cases[] = {
       {"primary, mid-screen", &kSideBySide, {500, 400}, 4, 96, {414, 299, 500, 400}},
-      {"150 %, by its left edge: not onto the primary", &kSideBySide, {1930, 600}, 3, 144,
+      {"150 %, by its left edge: not onto the primary",
+       &kSideBySide,
+       {1930, 600},
+       3,
+       144,
        {1930, 448, 1930 + 129, 600}},
       {"150 %, by its top-left corner", &kSideBySide, {1925, 5}, 1, 144, {1925, 5, 1925 + 129, 5 + 152}},
       {"150 %, mid-screen", &kSideBySide, {3000, 800}, 4, 144, {3000 - 129, 800 - 152, 3000, 800}},
       {"primary, by the 150 % monitor", &kSideBySide, {1915, 600}, 4, 96, {1915 - 86, 499, 1915, 600}},
-      {"200 % on the left, by its left edge", &kLeftSecondary, {-3800, 300}, 3, 192,
+      {"200 % on the left, by its left edge",
+       &kLeftSecondary,
+       {-3800, 300},
+       3,
+       192,
        {-3800, 300 - 202, -3800 + 172, 300}},
-      {"200 % on the left, by its top edge", &kLeftSecondary, {-2000, -450}, 2, 192,
+      {"200 % on the left, by its top edge",
+       &kLeftSecondary,
+       {-2000, -450},
+       2,
+       192,
        {-2000 - 172, -450, -2000, -450 + 202}},
-      {"200 % on the left, beside the primary", &kLeftSecondary, {-10, 50}, 4, 192,
-       {-10 - 172, 50 - 202, -10, 50}},
+      {"200 % on the left, beside the primary", &kLeftSecondary, {-10, 50}, 4, 192, {-10 - 172, 50 - 202, -10, 50}},
       {"primary beside the 200 % one", &kLeftSecondary, {10, 300}, 3, 96, {10, 199, 96, 300}},
       {"above, by its top edge", &kStacked, {800, -1070}, 2, 96, {714, -1070, 800, -969}},
       {"above, by the primary's top edge", &kStacked, {800, -10}, 4, 96, {714, -111, 800, -10}},
@@ -108,9 +119,9 @@ TEST(PanelOnMonitors, HoldStrokeAndHidingDistancesScaleWithTheTappedMonitor) {
   const struct {
     const char* where;
     Point tap;
-    int32_t stroke;   // the largest move that is still a tap
-    int32_t near;     // wait-ON: the largest move on both axes that is still holding still
-    int32_t margin;   // iUnVis 5 at this DPI
+    int32_t stroke;  // the largest move that is still a tap
+    int32_t near;    // wait-ON: the largest move on both axes that is still holding still
+    int32_t margin;  // iUnVis 5 at this DPI
   } cases[] = {
       {"primary, 100 %", {500, 400}, 40, 14, 5},
       {"150 %", {3000, 800}, 60, 22, 8},  // 15 * 1.5 = 22.5 and 5 * 1.5 = 7.5 round up
@@ -222,7 +233,7 @@ TEST(AbsoluteInput, PositionsRunOverTheWholeVirtualScreen) {
   } cases[] = {
       {"first pixel", 0, 0, 1024, 0},
       {"last pixel", 1023, 0, 1024, 65535},
-      {"middle", 512, 0, 1024, 32800},                     // 32799.5 rounded up
+      {"middle", 512, 0, 1024, 32800},  // 32799.5 rounded up
       {"left edge of a monitor on the left", -3840, -3840, 5760, 0},
       {"the primary's corner beside it", 0, -3840, 5760, 43698},  // 43697.6 rounded up
       {"right edge", 1919, -3840, 5760, 65535},
