@@ -9,6 +9,7 @@
 
 #include "fake_desktop.h"
 #include "platform/input_steps.h"
+#include "resident/panel_pointer.h"
 
 namespace qpad {
 namespace {
@@ -216,6 +217,28 @@ TEST(PanelOnMonitors, MScrollZonesScaleWithThePanel) {
   }
   EXPECT_FALSE(DraggedOffButton({0, 0}, {48, -48}, 144));
   EXPECT_TRUE(DraggedOffButton({0, 0}, {0, 49}, 144));
+}
+
+TEST(PanelOnMonitors, ThePointerFindsAndReleasesTheScaledButtons) {
+  // Shape 4 at 200 %: M spans 0..64 across, 96..160 down.
+  const struct {
+    Point press, release;
+    std::optional<PanelButton> pressed;
+    bool inside;
+  } cases[] = {
+      {{32, 128}, {63, 159}, PanelButton::M, true},  // the last pixel of M
+      {{32, 128}, {64, 128}, PanelButton::M, false},
+      {{0, 128}, {0, 128}, std::nullopt, false},  // M's edge column is the handle
+      {{32, 128}, {10, 90}, PanelButton::M, false},
+  };
+  for (const auto& c : cases) {
+    PanelPointer pointer;
+    EXPECT_EQ(pointer.PressButton(4, c.press, MouseKey::Left, 192), c.pressed);
+    if (!c.pressed) continue;
+    const PointerRelease release = pointer.Release(c.release, MouseKey::Left);
+    EXPECT_EQ(release.button.inside, c.inside) << c.release.x << "," << c.release.y;
+    EXPECT_EQ(release.button.local, (Point{c.release.x, c.release.y - 96}));
+  }
 }
 
 // --- Synthesized input over the virtual screen -------------------------------
