@@ -5,12 +5,20 @@
 // the 96-DPI one scaled to the screen's DPI.
 #include <string>
 
-#include "resident/panel_artwork.h"
+#include "resident/win32/panel_artwork.h"
 #include "tests/e2e/panel_e2e_test.h"
 
 namespace qpad::e2e {
 namespace {
 
+using platform::Point;
+using platform::Rect;
+using resident::panel::ButtonBounds;
+using resident::panel::ButtonSize;
+using resident::panel::FindShape;
+using resident::panel::PanelHeight;
+using resident::panel::PanelWidth;
+using resident::panel::TouchingCorner;
 using target::kCanvasId;
 using target::kEditId;
 using ScaledPanel = PanelE2eTest;
@@ -52,7 +60,7 @@ TEST_F(ScaledPanel, ComesAtTheScaledSizeInTheShapeOfTheScaledZoneTouchingTheTap)
     const std::optional<RECT> box = WindowRegionBox(Panel());
     ASSERT_TRUE(box.has_value()) << "the panel has no outline";
     RECT expected{};
-    ::GetRgnBox(resident::ShapeRegion(zone.shape, dpi).Get(), &expected);
+    ::GetRgnBox(resident::win32::ShapeRegion(zone.shape, dpi).Get(), &expected);
     EXPECT_TRUE(::EqualRect(&*box, &expected))
         << "outline " << box->left << "," << box->top << "," << box->right << "," << box->bottom;
     EXPECT_GE(box->right - box->left, Scaled(84));

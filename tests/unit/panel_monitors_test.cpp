@@ -9,12 +9,14 @@
 
 #include "fake_desktop.h"
 #include "platform/input_steps.h"
-#include "resident/panel_pointer.h"
+#include "resident/panel/panel_pointer.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 using platform::DesktopLayout;
+using platform::Point;
+using platform::Rect;
 using platform::kMouseRightDown;
 using platform::kMouseRightUp;
 using platform::MonitorInfo;
@@ -283,4 +285,4 @@ TEST(AbsoluteInput, EveryPixelComesBackToItself) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel
