@@ -70,7 +70,6 @@ static_assert(kTrayLeftButtonDown == WM_LBUTTONDOWN && kTrayLeftButtonUp == WM_L
 static_assert(static_cast<LRESULT>(HitTestAnswer::Client) == HTCLIENT &&
               static_cast<LRESULT>(HitTestAnswer::Caption) == HTCAPTION);
 
-
 // How often the pointer is read while a gesture on the panel is under way.
 constexpr UINT kPointerTrackInterval = 15;
 
