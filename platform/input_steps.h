@@ -39,6 +39,24 @@ constexpr int32_t kMouseLeftUp = 0x0004;
 constexpr int32_t kMouseRightDown = 0x0008;
 constexpr int32_t kMouseRightUp = 0x0010;
 
+// The position that an absolute mouse event over the whole virtual screen
+// (MOUSEEVENTF_ABSOLUTE with MOUSEEVENTF_VIRTUALDESK) carries for `pixel`,
+// on one axis of a virtual screen that begins at `origin` (negative when a
+// monitor lies left of or above the primary one) and is `size` pixels long:
+// (pixel - origin) * 65535 / (size - 1), from 0 at the first pixel to
+// 65535 at the last. The quotient is rounded up: the system maps a
+// position p back to origin + p * size / 65536, truncated, and only the
+// rounded-up value lands on the same pixel for every pixel of every screen
+// size (rounded to the nearest, some pixels of a screen 1280 or more wide
+// land one to the left). Pixels off the screen are held to its edges.
+constexpr int32_t NormalizedAbsolute(int32_t pixel, int32_t origin, int32_t size) {
+  if (size <= 1) return 0;
+  const int64_t offset = int64_t{pixel} - origin;
+  if (offset <= 0) return 0;
+  if (offset >= size - 1) return 65535;
+  return static_cast<int32_t>((offset * 65535 + (size - 2)) / (size - 1));
+}
+
 inline InputStep Pump() { return {StepKind::Pump, 0, 0}; }
 inline InputStep Wait(int32_t ms) { return {StepKind::Wait, ms, 0}; }
 inline InputStep SetCursor(Point p) { return {StepKind::SetCursor, p.x, p.y}; }

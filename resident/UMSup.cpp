@@ -8,6 +8,7 @@
 #include "hook/qpad_hook.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "platform/win32/monitors.h"
 #include "protocol/hook_protocol.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
@@ -33,8 +34,9 @@ using lifecycle::SharedBlockResult;
 using menu::MenuRequest;
 using menu::TrayFollowUp;
 using panel::HitTestAnswer;
-using panel::kPanelHeight;
-using panel::kPanelWidth;
+using panel::PanelHeight;
+using panel::PanelStartBounds;
+using panel::PanelWidth;
 using panel::kPointerTrackTimerId;
 using panel::kRecentTextsSaveTimerId;
 using panel::kTimerEndId;
@@ -68,9 +70,6 @@ static_assert(kTrayLeftButtonDown == WM_LBUTTONDOWN && kTrayLeftButtonUp == WM_L
 static_assert(static_cast<LRESULT>(HitTestAnswer::Client) == HTCLIENT &&
               static_cast<LRESULT>(HitTestAnswer::Caption) == HTCAPTION);
 
-// Recorded position, off-screen, and the active shape's size plus one pixel.
-constexpr RECT kStartBounds = {-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
-
 // How often the pointer is read while a gesture on the panel is under way.
 constexpr UINT kPointerTrackInterval = 15;
 
@@ -96,7 +95,9 @@ bool TFrm_MSup::Create(HWND owner) {
   description.style = WS_POPUP;
   description.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
   description.owner = owner;
-  description.bounds = kStartBounds;
+  // Recorded position: off every monitor, left of the virtual screen.
+  const Rect start = PanelStartBounds(platform::win32::ReadDesktopLayout().virtualScreen);
+  description.bounds = RECT{start.left, start.top, start.right, start.bottom};
   if (!CreateNativeWindow(description)) return false;
   host_.AttachPanel(Handle());
   FormCreate();
@@ -143,13 +144,17 @@ void TFrm_MSup::FormShow() { ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, 
 
 void TFrm_MSup::FormPaint() {
   // Drawn off-screen first, so the picture never flickers while it changes.
+  // Drawn at the DPI of the monitor it is shown on, not scaled afterwards.
   PaintSession paint(Handle());
+  const int32_t dpi = logic_.state().ActiveDpi;
+  const int width = PanelWidth(dpi);
+  const int height = PanelHeight(dpi);
   UniqueMemoryDc memory(::CreateCompatibleDC(paint.Dc()));
-  UniqueGdiObject<HBITMAP> picture(::CreateCompatibleBitmap(paint.Dc(), kPanelWidth, kPanelHeight));
+  UniqueGdiObject<HBITMAP> picture(::CreateCompatibleBitmap(paint.Dc(), width, height));
   if (!memory || !picture) return;
   SelectedObject use(memory.Get(), picture.Get());
-  PaintPanel(memory.Get(), logic_.state().ActiveShape, pointer_.HeldButton());
-  ::BitBlt(paint.Dc(), 0, 0, kPanelWidth, kPanelHeight, memory.Get(), 0, 0, SRCCOPY);
+  PaintPanel(memory.Get(), logic_.state().ActiveShape, dpi, pointer_.HeldButton());
+  ::BitBlt(paint.Dc(), 0, 0, width, height, memory.Get(), 0, 0, SRCCOPY);
 }
 
 LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -183,6 +188,11 @@ LRESULT TFrm_MSup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(logic_.HitTest(PointOf(lParam), LogicalButtonDown(MouseKey::Left)));
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_DPICHANGED:
+      // The panel takes its size and picture at the DPI of the tapped
+      // monitor before it is placed there; the system's suggested
+      // rectangle, scaled from the size it had, would scale it twice.
+      return 0;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
       if (wParam == HTCAPTION) HandleGrab();
@@ -257,7 +267,8 @@ void TFrm_MSup::Timer_EndTimer() {
 }
 
 void TFrm_MSup::PanelMouseDown(MouseKey key, Point inPanel) {
-  const std::optional<PanelButton> button = pointer_.PressButton(logic_.state().ActiveShape, inPanel, key);
+  const std::optional<PanelButton> button =
+      pointer_.PressButton(logic_.state().ActiveShape, inPanel, key, logic_.state().ActiveDpi);
   if (!button) return;
   // Held, the button gets its release wherever it happens.
   StartTracking();

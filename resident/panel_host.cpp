@@ -4,6 +4,7 @@
 #include "platform/win32/integrity_level.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window_handles.h"
 #include "resident/UPopMenu.h"
@@ -15,8 +16,8 @@ namespace qpad::resident {
 namespace {
 
 using menu::MenuRequest;
-using panel::kPanelHeight;
-using panel::kPanelWidth;
+using panel::PanelHeight;
+using panel::PanelWidth;
 using panel::kSbLineDown;
 using panel::kSbLineLeft;
 using panel::kSbLineRight;
@@ -63,6 +64,8 @@ Point PanelHost::CursorPos() {
   return {p.x, p.y};
 }
 
+platform::MonitorInfo PanelHost::MonitorAt(Point p) { return platform::win32::MonitorAtPoint(p); }
+
 WindowHandle PanelHost::WindowFromPoint(Point p) { return AsWindowHandle(::WindowFromPoint({p.x, p.y})); }
 
 WindowHandle PanelHost::ForegroundWindow() { return AsWindowHandle(::GetForegroundWindow()); }
@@ -85,10 +88,10 @@ Rect PanelHost::PanelRect() {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-void PanelHost::ApplyShape(int shape) {
-  ::SetWindowPos(panel_, nullptr, 0, 0, kPanelWidth, kPanelHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void PanelHost::ApplyShape(int shape, int32_t dpi) {
+  ::SetWindowPos(panel_, nullptr, 0, 0, PanelWidth(dpi), PanelHeight(dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The window owns the region from here on.
-  ::SetWindowRgn(panel_, ShapeRegion(shape).Release(), TRUE);
+  ::SetWindowRgn(panel_, ShapeRegion(shape, dpi).Release(), TRUE);
   ::InvalidateRect(panel_, nullptr, FALSE);
 }
 

@@ -38,6 +38,7 @@ class PanelHost final : public panel::ButtonHost {
 
   // DisplayHost
   platform::Point CursorPos() override;
+  platform::MonitorInfo MonitorAt(platform::Point p) override;
   platform::WindowHandle WindowFromPoint(platform::Point p) override;
   platform::WindowHandle ForegroundWindow() override;
   void SetActionWindow(platform::WindowHandle window) override { actionWindow_ = window; }
@@ -45,7 +46,7 @@ class PanelHost final : public panel::ButtonHost {
   void StopTimer(panel::PanelTimer timer) override;
   bool PanelVisible() override;
   platform::Rect PanelRect() override;
-  void ApplyShape(int shape) override;
+  void ApplyShape(int shape, int32_t dpi) override;
   void MovePanel(platform::Point topLeft) override;
   void ShowPanelWindow() override;
   void HidePanelWindow() override;

@@ -12,18 +12,14 @@ namespace {
 static_assert(kMouseLeftDown == MOUSEEVENTF_LEFTDOWN && kMouseLeftUp == MOUSEEVENTF_LEFTUP);
 static_assert(kMouseRightDown == MOUSEEVENTF_RIGHTDOWN && kMouseRightUp == MOUSEEVENTF_RIGHTUP);
 
-// Absolute input coordinates run from 0 to 65535 across the whole desktop.
-LONG Normalized(LONG pixel, int origin, int size) {
-  if (size <= 1) return 0;
-  return static_cast<LONG>((static_cast<long long>(pixel - origin) * 65535 + (size - 1) / 2) / (size - 1));
-}
-
 // Button events that follow each other without a pause go in as one batch:
 // the system puts no other input between them, so a double click cannot be
 // split by a move that another program queues meanwhile.
 void MouseButtonsAt(POINT at, const std::vector<DWORD>& flags) {
-  const LONG dx = Normalized(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  const LONG dy = Normalized(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  // Over the whole virtual screen, so that a click lands right on every
+  // monitor, left of and above the primary one included.
+  const LONG dx = NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const LONG dy = NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
   std::vector<INPUT> inputs(flags.size());
   for (size_t i = 0; i < flags.size(); ++i) {
     inputs[i].type = INPUT_MOUSE;

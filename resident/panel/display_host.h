@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/monitors.h"
 #include "platform/types.h"
 
 namespace qpad::resident::panel {
@@ -31,6 +32,8 @@ class DisplayHost {
   virtual ~DisplayHost() = default;
 
   virtual Point CursorPos() = 0;
+  // The monitor that holds `p` (or the nearest one): its bounds and DPI.
+  virtual platform::MonitorInfo MonitorAt(Point p) = 0;
   // The innermost visible window at `p`, or 0.
   virtual WindowHandle WindowFromPoint(Point p) = 0;
   virtual WindowHandle ForegroundWindow() = 0;
@@ -44,9 +47,10 @@ class DisplayHost {
   virtual bool PanelVisible() = 0;
   // The panel window's rectangle on the screen, wherever the user moved it.
   virtual Rect PanelRect() = 0;
-  // Make shape 1 to 4 the window's outline: size 86 x 101, the three buttons
-  // at the shape's positions, the shape's region and picture.
-  virtual void ApplyShape(int shape) = 0;
+  // Make shape 1 to 4 the window's outline at `dpi`: size 86 x 101 scaled
+  // to it, the three buttons at the shape's positions, the shape's region
+  // and picture, all drawn at that DPI.
+  virtual void ApplyShape(int shape, int32_t dpi) = 0;
   virtual void MovePanel(Point topLeft) = 0;
   // Visible, then topmost (HWND_TOPMOST with SWP_SHOWWINDOW, SWP_NOMOVE,
   // SWP_NOSIZE), without taking the focus.

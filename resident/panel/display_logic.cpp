@@ -9,6 +9,9 @@ namespace {
 constexpr int32_t kHoldStillDistance = 15;
 // A release farther than this from the press on either axis is a stroke.
 constexpr int32_t kStrokeDistance = 40;
+// Both, and the hiding margin iUnVis (kept in the settings file as 96-DPI
+// pixels), are distances on a 96-DPI screen: they are taken at the DPI of
+// the monitor of the press, as the panel is.
 
 bool OutsideWidenedRect(Point p, Rect panel, int32_t margin) {
   return p.x <= panel.left - margin || p.x >= panel.right + margin || p.y <= panel.top - margin ||
@@ -41,7 +44,8 @@ void DisplayLogic::OnHookPress(hook::PointerKind kind, std::optional<Point> at) 
   if (!host_.PanelVisible()) {
     state_.TargetPoint = p;
     state_.TargetWindow = host_.WindowFromPoint(p);
-    SelectShape(ShapeForPress(p));
+    const platform::MonitorInfo monitor = host_.MonitorAt(p);
+    SelectShape(ShapeForPress(p, monitor), monitor.dpi);
   }
   if (state_.AfterDrawing) state_.DisplayTicks = 0;
 }
@@ -92,8 +96,9 @@ void DisplayLogic::EndRightDrag() {
 
 void DisplayLogic::WaitOnRelease() {
   const bool heldLongEnough = state_.HoldTicks * 2 > settings_.WaitTime;
-  const bool stayedNear = std::abs(state_.PanelPoint.x - state_.TargetPoint.x) < kHoldStillDistance ||
-                          std::abs(state_.PanelPoint.y - state_.TargetPoint.y) < kHoldStillDistance;
+  const int32_t near = platform::ScaleForDpi(kHoldStillDistance, state_.ActiveDpi);
+  const bool stayedNear = std::abs(state_.PanelPoint.x - state_.TargetPoint.x) < near ||
+                          std::abs(state_.PanelPoint.y - state_.TargetPoint.y) < near;
   if (heldLongEnough && stayedNear) {
     state_.Shown = true;
     ShowPanel();
@@ -112,8 +117,9 @@ void DisplayLogic::ClickOnRelease() {
     host_.StartTimer(PanelTimer::Guard);
     return;
   }
-  if (std::abs(state_.PanelPoint.x - state_.TargetPoint.x) > kStrokeDistance ||
-      std::abs(state_.PanelPoint.y - state_.TargetPoint.y) > kStrokeDistance) {
+  const int32_t stroke = platform::ScaleForDpi(kStrokeDistance, state_.ActiveDpi);
+  if (std::abs(state_.PanelPoint.x - state_.TargetPoint.x) > stroke ||
+      std::abs(state_.PanelPoint.y - state_.TargetPoint.y) > stroke) {
     state_.AfterDrawing = true;
     state_.DrawTicks = 0;
     state_.DisplayTicks = 0;
@@ -130,7 +136,8 @@ bool DisplayLogic::ChooseLimits(Point cursor, Limits& limits) {
     limits = {settings_.SbDrawTime, settings_.SbDrawUnTime};
     return true;
   }
-  if (host_.PanelVisible() && OutsideWidenedRect(cursor, host_.PanelRect(), settings_.iUnVis)) {
+  if (host_.PanelVisible() &&
+      OutsideWidenedRect(cursor, host_.PanelRect(), platform::ScaleForDpi(settings_.iUnVis, state_.ActiveDpi))) {
     HidePanel();
     return false;
   }
@@ -186,15 +193,18 @@ void DisplayLogic::OnTimer(PanelTimer timer) {
   }
 }
 
-void DisplayLogic::SelectShape(int n) {
-  if (n == state_.ActiveShape) return;
+void DisplayLogic::SelectShape(int n, int32_t dpi) {
+  if (n == state_.ActiveShape && dpi == state_.ActiveDpi) return;
   state_.ActiveShape = n;
-  host_.ApplyShape(n);
+  state_.ActiveDpi = dpi;
+  host_.ApplyShape(n, dpi);
   ProcessPendingMessages();
 }
 
 void DisplayLogic::ShowPanel() {
-  if (FindShape(state_.ActiveShape)) host_.MovePanel(PanelTopLeft(state_.ActiveShape, state_.PanelPoint));
+  if (FindShape(state_.ActiveShape)) {
+    host_.MovePanel(PanelTopLeft(state_.ActiveShape, state_.PanelPoint, state_.ActiveDpi));
+  }
   host_.ShowPanelWindow();
   ProcessPendingMessages();
 }
@@ -211,7 +221,7 @@ void DisplayLogic::HidePanel() {
 HitTestAnswer DisplayLogic::HitTest(Point cursor, bool leftButtonDown) {
   const Rect panel = host_.PanelRect();
   const Point inPanel{cursor.x - panel.left, cursor.y - panel.top};
-  if (ButtonAt(state_.ActiveShape, inPanel)) {
+  if (ButtonAt(state_.ActiveShape, inPanel, state_.ActiveDpi)) {
     TakeMovedCorner();
     return HitTestAnswer::Client;
   }

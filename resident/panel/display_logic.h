@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "protocol/hook_protocol.h"
+#include "platform/dpi.h"
 #include "resident/panel/display_host.h"
 #include "resident/panel/panel_shapes.h"
 #include "resident/panel/release_order.h"
@@ -28,6 +29,7 @@ struct PanelState {
   Point TargetPoint;             // where the buttons act: the last press while hidden, or the moved corner
   WindowHandle TargetWindow = 0; // the window under that press; scrolling goes to it
   int ActiveShape = 0;           // 0 until start-up selects shape 1
+  int32_t ActiveDpi = platform::kBaseDpi;  // the DPI of the monitor of TargetPoint; the panel is drawn at it
   int32_t DisplayTicks = 0;
   int32_t HoldTicks = 0;
   int32_t DrawTicks = 0;
@@ -90,8 +92,8 @@ class DisplayLogic {
   void TimerTTimer();
   void OnTimer(PanelTimer timer);
 
-  // Make shape n active; nothing when it is active already.
-  void SelectShape(int n);
+  // Make shape n active at `dpi`; nothing when it is active already at that DPI.
+  void SelectShape(int n, int32_t dpi = platform::kBaseDpi);
   // Place the panel against PanelPoint for ActiveShape and show it topmost.
   void ShowPanel();
   // Hide the panel and reset the display state.

@@ -25,18 +25,21 @@ InputSequence Join(InputSequence head, const InputSequence& tail) {
 
 }  // namespace
 
-bool DraggedOffButton(Point pressPoint, Point cursor) {
-  return std::abs(cursor.x - pressPoint.x) > kButtonSize || std::abs(cursor.y - pressPoint.y) > kButtonSize;
+bool DraggedOffButton(Point pressPoint, Point cursor, int32_t dpi) {
+  const int32_t size = ButtonSize(dpi);
+  return std::abs(cursor.x - pressPoint.x) > size || std::abs(cursor.y - pressPoint.y) > size;
 }
 
-std::vector<ScrollCommand> ScrollCommandsAt(Point p, Point m) {
+std::vector<ScrollCommand> ScrollCommandsAt(Point p, Point m, int32_t dpi) {
   std::vector<ScrollCommand> commands;
-  const int32_t right = m.x + kButtonSize;
-  const int32_t bottom = m.y + kButtonSize;
-  if (m.x - kSidewaysZone < p.x && p.x < right + kSidewaysZone) {
-    if (p.y < m.y - kPageDistance) commands.push_back(ScrollCommand::PageUp);
+  const int32_t right = m.x + ButtonSize(dpi);
+  const int32_t bottom = m.y + ButtonSize(dpi);
+  const int32_t sideways = platform::ScaleForDpi(kSidewaysZone, dpi);
+  const int32_t page = platform::ScaleForDpi(kPageDistance, dpi);
+  if (m.x - sideways < p.x && p.x < right + sideways) {
+    if (p.y < m.y - page) commands.push_back(ScrollCommand::PageUp);
     if (p.y < m.y) commands.push_back(ScrollCommand::LineUp);
-    if (p.y > bottom + kPageDistance) commands.push_back(ScrollCommand::PageDown);
+    if (p.y > bottom + page) commands.push_back(ScrollCommand::PageDown);
     if (p.y > bottom) commands.push_back(ScrollCommand::LineDown);
   } else {
     if (p.x < m.x) commands.push_back(ScrollCommand::LineLeft);
@@ -195,7 +198,7 @@ void PanelButtons::RBtn_WClick() {
 bool PanelButtons::OnDisplayTick(Point cursor) {
   PanelState& s = logic_.state();
   if (s.RHeld) {
-    if (!s.RDragging && DraggedOffButton(s.RPressPoint, cursor)) s.RDragging = true;
+    if (!s.RDragging && DraggedOffButton(s.RPressPoint, cursor, s.ActiveDpi)) s.RDragging = true;
     return true;
   }
   if (s.ScrollArmed || s.Scrolled) {
@@ -227,10 +230,12 @@ void PanelButtons::RefuseElevatedTarget() {
 }
 
 void PanelButtons::ScrollStep(Point cursor) {
-  const ShapeLayout* shape = FindShape(logic_.state().ActiveShape);
+  const PanelState& s = logic_.state();
+  const ShapeLayout* shape = FindShape(s.ActiveShape);
   if (!shape) return;
   const Rect panel = host_.PanelRect();
-  for (ScrollCommand command : ScrollCommandsAt(cursor, {panel.left + shape->m.x, panel.top + shape->m.y})) {
+  const Rect m = ButtonBounds(*shape, PanelButton::M, s.ActiveDpi);
+  for (ScrollCommand command : ScrollCommandsAt(cursor, {panel.left + m.left, panel.top + m.top}, s.ActiveDpi)) {
     ScrollTarget(command);
   }
 }

@@ -26,8 +26,9 @@ using platform::InputSequence;
 // --- Decisions -------------------------------------------------------------
 
 // The R button counts as dragged off once the pointer is more than a
-// button's size (32) away from the press point on either axis.
-bool DraggedOffButton(Point pressPoint, Point cursor);
+// button's size (32 at 96 DPI, scaled to `dpi`) away from the press point
+// on either axis.
+bool DraggedOffButton(Point pressPoint, Point cursor, int32_t dpi = kBaseDpi);
 
 // Direction codes of one scroll command.
 enum class ScrollCommand : int32_t { LineUp = 1, PageUp = 2, LineDown = 3, PageDown = 4, LineRight = 5, LineLeft = 6 };
@@ -37,7 +38,9 @@ enum class ScrollCommand : int32_t { LineUp = 1, PageUp = 2, LineDown = 3, PageD
 // the order they are sent. Within 20 pixels sideways of the button the
 // pointer scrolls vertically (a line beyond the button's edge, a page and a
 // line beyond 50 pixels); farther sideways it scrolls one line left or right.
-std::vector<ScrollCommand> ScrollCommandsAt(Point cursor, Point mButton);
+// The distances and the button's size are those of a 96-DPI screen, scaled
+// to the panel's `dpi`.
+std::vector<ScrollCommand> ScrollCommandsAt(Point cursor, Point mButton, int32_t dpi = kBaseDpi);
 
 // The scroll messages and their codes, as the system numbers them
 // (WM_HSCROLL, WM_VSCROLL, SB_*).

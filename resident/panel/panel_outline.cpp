@@ -68,7 +68,7 @@ std::vector<Point> ButtonOutline() {
   return {{c, 0}, {s - c, 0}, {s, c}, {s, s - c}, {s - c, s}, {c, s}, {0, s - c}, {0, c}};
 }
 
-std::vector<OutlinePart> ShapeOutline(int number) {
+std::vector<OutlinePart> ShapeOutline(int number, int32_t dpi) {
   const ShapeLayout* shape = FindShape(number);
   if (!shape) return {};
   std::vector<OutlinePart> parts;
@@ -99,6 +99,11 @@ std::vector<OutlinePart> ShapeOutline(int number) {
   parts.push_back(JoiningLine(w, handle));
 
   for (OutlinePart& part : CornerMark(*shape)) parts.push_back(std::move(part));
+  if (dpi == kBaseDpi) return parts;
+  for (OutlinePart& part : parts) {
+    part.bounds = platform::ScaleForDpi(part.bounds, dpi);
+    for (Point& p : part.polygon) p = platform::ScaleForDpi(p, dpi);
+  }
   return parts;
 }
 

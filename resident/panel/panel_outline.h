@@ -5,7 +5,7 @@
 // that join the buttons and the handle, and a mark pointing at the corner
 // that touches TargetPoint. Coordinates are panel coordinates in the way
 // polygon and ellipse regions take them (edges between pixels), inside the
-// 86 x 101 window.
+// 86 x 101 window at 96 DPI, or the window of that size scaled to the DPI.
 
 #include <cstdint>
 #include <vector>
@@ -32,7 +32,10 @@ constexpr int32_t kLineThickness = 3;
 std::vector<Point> ButtonOutline();
 
 // Every part of shape 1 to 4, buttons first (R, M, W), then the handle, the
-// lines and the corner mark; empty for any other number.
-std::vector<OutlinePart> ShapeOutline(int shape);
+// lines and the corner mark; empty for any other number. At another DPI
+// than 96 every corner is scaled from the 96-DPI outline, so the parts
+// still overlap where they join and the buttons' outlines lie on
+// ButtonBounds at that DPI.
+std::vector<OutlinePart> ShapeOutline(int shape, int32_t dpi = kBaseDpi);
 
 }  // namespace qpad::resident::panel

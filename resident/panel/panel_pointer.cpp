@@ -2,16 +2,17 @@
 
 namespace qpad::resident::panel {
 
-std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, MouseKey key) {
+std::optional<PanelButton> PanelPointer::PressButton(int shape, Point inPanel, MouseKey key, int32_t dpi) {
   if (Busy()) return std::nullopt;
-  const std::optional<PanelButton> button = ButtonAt(shape, inPanel);
+  const std::optional<PanelButton> button = ButtonAt(shape, inPanel, dpi);
   if (!button) return std::nullopt;
-  const Rect bounds = ButtonBounds(*FindShape(shape), *button);
+  const Rect bounds = ButtonBounds(*FindShape(shape), *button, dpi);
   state_ = State::Holding;
   key_ = key;
   keyWatch_.Reset();
   button_ = *button;
   buttonTopLeft_ = {bounds.left, bounds.top};
+  buttonSize_ = {bounds.Width(), bounds.Height()};
   return button;
 }
 
@@ -37,7 +38,7 @@ PointerRelease PanelPointer::Release(Point inPanel, MouseKey key) {
   } else {
     const Point local{inPanel.x - buttonTopLeft_.x, inPanel.y - buttonTopLeft_.y};
     release.kind = PointerRelease::Kind::Button;
-    release.button = {button_, local, 0 <= local.x && local.x < kButtonSize && 0 <= local.y && local.y < kButtonSize};
+    release.button = {button_, local, 0 <= local.x && local.x < buttonSize_.x && 0 <= local.y && local.y < buttonSize_.y};
   }
   state_ = State::Idle;
   return release;

@@ -41,9 +41,9 @@ struct PointerRelease {
 class PanelPointer {
  public:
   // Mouse key `key` went down at `inPanel` (panel coordinates) on the panel
-  // with shape `shape`: the button that is now held, or nothing when the
-  // point is not on a button or a gesture is already under way.
-  std::optional<PanelButton> PressButton(int shape, Point inPanel, MouseKey key);
+  // with shape `shape` drawn at `dpi`: the button that is now held, or
+  // nothing when the point is not on a button or a gesture is already under way.
+  std::optional<PanelButton> PressButton(int shape, Point inPanel, MouseKey key, int32_t dpi = kBaseDpi);
 
   // The left key went down on the handle at `cursor` (screen) while the
   // panel's top-left corner is at `panelTopLeft`: true when the move begins.
@@ -78,6 +78,7 @@ class PanelPointer {
   platform::KeyUpWatch keyWatch_;
   PanelButton button_ = PanelButton::R;
   Point buttonTopLeft_;  // panel coordinates of the held button
+  Point buttonSize_{kButtonSize, kButtonSize};  // width and height of the held button
   Point grab_;           // the pointer's offset from the panel's corner while moving
 };
 

@@ -22,19 +22,21 @@ const ShapeLayout* FindShape(int number) {
   return &kShapes[number - 1];
 }
 
-int ShapeForPress(Point p) {
-  const bool left = p.x < kShapeWidth;
-  const bool top = p.y < kShapeHeight;
+int ShapeForPress(Point p, const platform::MonitorInfo& monitor) {
+  const bool left = p.x - monitor.bounds.left < platform::ScaleForDpi(kShapeWidth, monitor.dpi);
+  const bool top = p.y - monitor.bounds.top < platform::ScaleForDpi(kShapeHeight, monitor.dpi);
   if (left && top) return 1;
   if (top) return 2;
   if (left) return 3;
   return 4;
 }
 
-Point PanelTopLeft(int shape, Point panelPoint) {
+int ShapeForPress(Point p) { return ShapeForPress(p, platform::MonitorInfo{}); }
+
+Point PanelTopLeft(int shape, Point panelPoint, int32_t dpi) {
   const Corner corner = FindShape(shape)->corner;
-  return {IsRight(corner) ? panelPoint.x - kPanelWidth : panelPoint.x,
-          IsBottom(corner) ? panelPoint.y - kPanelHeight : panelPoint.y};
+  return {IsRight(corner) ? panelPoint.x - PanelWidth(dpi) : panelPoint.x,
+          IsBottom(corner) ? panelPoint.y - PanelHeight(dpi) : panelPoint.y};
 }
 
 Point TouchingCorner(int shape, Rect panel) {
@@ -43,9 +45,9 @@ Point TouchingCorner(int shape, Rect panel) {
   return {IsRight(corner) ? panel.right : panel.left, IsBottom(corner) ? panel.bottom : panel.top};
 }
 
-Rect ButtonBounds(const ShapeLayout& shape, PanelButton button) {
+Rect ButtonBounds(const ShapeLayout& shape, PanelButton button, int32_t dpi) {
   const Point at = button == PanelButton::R ? shape.r : button == PanelButton::M ? shape.m : shape.w;
-  return {at.x, at.y, at.x + kButtonSize, at.y + kButtonSize};
+  return platform::ScaleForDpi(Rect{at.x, at.y, at.x + kButtonSize, at.y + kButtonSize}, dpi);
 }
 
 bool PointInScaledRect(Point point, int32_t percent, Rect rect) {
@@ -54,13 +56,19 @@ bool PointInScaledRect(Point point, int32_t percent, Rect rect) {
          point.y < scaled(rect.bottom);
 }
 
-std::optional<PanelButton> ButtonAt(int shape, Point inPanel) {
+std::optional<PanelButton> ButtonAt(int shape, Point inPanel, int32_t dpi) {
   const ShapeLayout* layout = FindShape(shape);
   if (!layout) return std::nullopt;
   for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
-    if (PointInScaledRect(inPanel, 100, ButtonBounds(*layout, button))) return button;
+    if (PointInScaledRect(inPanel, 100, ButtonBounds(*layout, button, dpi))) return button;
   }
   return std::nullopt;
+}
+
+Rect PanelStartBounds(Rect virtualScreen) {
+  constexpr Point kOffScreen{-451, 18};  // from the virtual screen's corner
+  const Point at{virtualScreen.left + kOffScreen.x, virtualScreen.top + kOffScreen.y};
+  return {at.x, at.y, at.x + kPanelWidth, at.y + kPanelHeight};
 }
 
 }  // namespace qpad::resident::panel

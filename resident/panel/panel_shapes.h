@@ -8,19 +8,31 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/dpi.h"
+#include "platform/monitors.h"
 #include "platform/types.h"
 
 namespace qpad::resident::panel {
 
+using platform::kBaseDpi;
 using platform::Point;
 using platform::Rect;
 
 // Every shape is 85 x 100; the panel window is one pixel larger each way.
+// These are the figures of a 96-DPI screen: on a monitor of another DPI
+// every size, position and distance below is scaled from them
+// (platform/dpi.h), edge by edge, so that parts that touch keep touching.
 constexpr int32_t kShapeWidth = 85;
 constexpr int32_t kShapeHeight = 100;
 constexpr int32_t kPanelWidth = kShapeWidth + 1;
 constexpr int32_t kPanelHeight = kShapeHeight + 1;
 constexpr int32_t kButtonSize = 32;
+
+// The panel window's size at `dpi`.
+constexpr int32_t PanelWidth(int32_t dpi) { return platform::ScaleForDpi(kPanelWidth, dpi); }
+constexpr int32_t PanelHeight(int32_t dpi) { return platform::ScaleForDpi(kPanelHeight, dpi); }
+// A button's width and height at `dpi`.
+constexpr int32_t ButtonSize(int32_t dpi) { return platform::ScaleForDpi(kButtonSize, dpi); }
 
 enum class PanelButton { R, M, W };
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -40,29 +52,37 @@ struct ShapeLayout {
 // no shape has been chosen yet).
 const ShapeLayout* FindShape(int number);
 
-// The shape a press at `p` chooses: the panel opens away from the screen's
-// left and top edges when the press is closer to them than a shape's size.
+// The shape a press at `p` chooses: the panel opens away from the left and
+// top edges of the monitor that holds the press when the press is closer to
+// them than a shape's size at that monitor's DPI, so that the panel stays on
+// that monitor. Without a monitor: one at 96 DPI with its corner at (0, 0).
+int ShapeForPress(Point p, const platform::MonitorInfo& monitor);
 int ShapeForPress(Point p);
 
-// The panel's top-left corner when `shape` is shown with its touching
-// corner at `panelPoint`. `shape` must be 1 to 4.
-Point PanelTopLeft(int shape, Point panelPoint);
+// The panel's top-left corner when `shape` is shown at `dpi` with its
+// touching corner at `panelPoint`. `shape` must be 1 to 4.
+Point PanelTopLeft(int shape, Point panelPoint, int32_t dpi = kBaseDpi);
 
 // The screen point of the shape's touching corner for a panel at `panel`
 // (the window's current rectangle, after any move by the user).
 Point TouchingCorner(int shape, Rect panel);
 
-// A button's rectangle inside the panel.
-Rect ButtonBounds(const ShapeLayout& shape, PanelButton button);
+// A button's rectangle inside the panel at `dpi`.
+Rect ButtonBounds(const ShapeLayout& shape, PanelButton button, int32_t dpi = kBaseDpi);
 
 // Left*p/100 < x < Right*p/100 and Top*p/100 < y < Bottom*p/100, each bound
 // in integers truncated toward zero. With p = 100 the left column and top
 // row of the rectangle are outside it.
 bool PointInScaledRect(Point point, int32_t percent, Rect rect);
 
-// The button under `inPanel` (panel coordinates), tested R, M, W in turn;
-// nothing when the point is on the handle, the lines, the corner mark, a
-// button's edge, or when no shape is active.
-std::optional<PanelButton> ButtonAt(int shape, Point inPanel);
+// The button under `inPanel` (panel coordinates of the panel drawn at
+// `dpi`), tested R, M, W in turn; nothing when the point is on the handle,
+// the lines, the corner mark, a button's edge, or when no shape is active.
+std::optional<PanelButton> ButtonAt(int shape, Point inPanel, int32_t dpi = kBaseDpi);
+
+// Where the panel window is made, before it is first placed: off every
+// monitor, to the left of the virtual screen (at (-451, 18) on a single
+// screen whose corner is (0, 0)), at its 96-DPI size.
+Rect PanelStartBounds(Rect virtualScreen);
 
 }  // namespace qpad::resident::panel

@@ -1,14 +1,15 @@
 #include "resident/win32/panel_artwork.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/dpi.h"
 #include "resident/panel/panel_outline.h"
 
 namespace qpad::resident::win32 {
 namespace {
 
 using panel::ButtonBounds;
-using panel::ButtonOutline;
 using panel::FindShape;
 using panel::kButtonSize;
 using panel::OutlinePart;
@@ -16,6 +17,7 @@ using panel::PanelButton;
 using panel::PartRole;
 using panel::ShapeLayout;
 using panel::ShapeOutline;
+using platform::kBaseDpi;
 using platform::Point;
 using platform::Rect;
 using platform::win32::SelectedObject;
@@ -44,13 +46,23 @@ constexpr COLORREF kSheetRow = RGB(120, 128, 140);
 constexpr COLORREF kSheetPick = RGB(28, 118, 222);
 constexpr COLORREF kArrow = RGB(46, 96, 160);
 
-// --- Small drawing helpers, all in the coordinates of `at` ------------------
+// --- Small drawing helpers ----------------------------------------------------
+//
+// Every figure below is given in pixels of the 96-DPI panel, relative to
+// `at`; the canvas scales each edge to the DPI it draws at (as the outline
+// is scaled), so that the pictures keep their proportions and fill the
+// scaled buttons.
 
 struct Canvas {
   HDC dc;
-  Point at;  // origin of the picture being drawn
+  Point at;  // origin of the picture being drawn, in 96-DPI panel pixels
+  int32_t dpi = kBaseDpi;
 
-  POINT P(int x, int y) const { return {at.x + x, at.y + y}; }
+  int S(int v) const { return platform::ScaleForDpi(v, dpi); }
+  // A device point of the panel picture for (x, y) of this picture.
+  POINT P(int x, int y) const { return {S(at.x + x), S(at.y + y)}; }
+  // A line or frame `width` pixels thick at 96 DPI: at least one pixel.
+  int Thickness(int width) const { return std::max(1, S(width)); }
 
   void Fill(HRGN region, COLORREF colour) const {
     UniqueBrush brush(::CreateSolidBrush(colour));
@@ -58,12 +70,19 @@ struct Canvas {
   }
   void Frame(HRGN region, COLORREF colour) const {
     UniqueBrush brush(::CreateSolidBrush(colour));
-    ::FrameRgn(dc, region, brush.Get(), 1, 1);
+    ::FrameRgn(dc, region, brush.Get(), Thickness(1), Thickness(1));
   }
   void Box(int left, int top, int right, int bottom, COLORREF colour) const {
-    RECT r{at.x + left, at.y + top, at.x + right, at.y + bottom};
+    const POINT a = P(left, top);
+    const POINT b = P(right, bottom);
+    RECT r{a.x, a.y, b.x, b.y};
     UniqueBrush brush(::CreateSolidBrush(colour));
     ::FillRect(dc, &r, brush.Get());
+  }
+  UniqueRegion Rectangle(int left, int top, int right, int bottom) const {
+    const POINT a = P(left, top);
+    const POINT b = P(right, bottom);
+    return UniqueRegion(::CreateRectRgn(a.x, a.y, b.x, b.y));
   }
   UniqueRegion Polygon(std::initializer_list<POINT> corners) const {
     std::vector<POINT> points;
@@ -75,12 +94,13 @@ struct Canvas {
     Fill(region.Get(), colour);
   }
   void Line(std::initializer_list<POINT> points, int width, COLORREF colour) const {
-    UniquePen pen(::CreatePen(PS_SOLID, width, colour));
+    UniquePen pen(::CreatePen(PS_SOLID, Thickness(width), colour));
     SelectedObject use(dc, pen.Get());
     bool first = true;
     for (POINT p : points) {
-      if (first) ::MoveToEx(dc, at.x + p.x, at.y + p.y, nullptr);
-      else ::LineTo(dc, at.x + p.x, at.y + p.y);
+      const POINT d = P(p.x, p.y);
+      if (first) ::MoveToEx(dc, d.x, d.y, nullptr);
+      else ::LineTo(dc, d.x, d.y);
       first = false;
     }
   }
@@ -108,16 +128,16 @@ enum class MouseMark { None, Left, Right };
 // holds the two buttons.
 void DrawMouse(const Canvas& c, RECT body, MouseMark mark, COLORREF markColour) {
   const int width = body.right - body.left;
-  UniqueRegion shape(::CreateRoundRectRgn(c.at.x + body.left, c.at.y + body.top, c.at.x + body.right + 1,
-                                          c.at.y + body.bottom + 1, width - 2, width));
+  const POINT a = c.P(body.left, body.top);
+  const POINT b = c.P(body.right + 1, body.bottom + 1);
+  UniqueRegion shape(::CreateRoundRectRgn(a.x, a.y, b.x, b.y, c.S(width - 2), c.S(width)));
   c.Fill(shape.Get(), kMouseBody);
   const int middle = body.left + width / 2;
   const int buttonsEnd = body.top + (body.bottom - body.top) * 2 / 5;
   if (mark != MouseMark::None) {
     RECT half = mark == MouseMark::Left ? RECT{body.left, body.top, middle, buttonsEnd}
                                         : RECT{middle + 1, body.top, body.right, buttonsEnd};
-    UniqueRegion area(::CreateRectRgn(c.at.x + half.left, c.at.y + half.top, c.at.x + half.right,
-                                      c.at.y + half.bottom));
+    UniqueRegion area = c.Rectangle(half.left, half.top, half.right, half.bottom);
     ::CombineRgn(area.Get(), area.Get(), shape.Get(), RGN_AND);
     c.Fill(area.Get(), markColour);
   }
@@ -150,36 +170,48 @@ void DrawM(const Canvas& c) {
   c.Triangle({31, 16}, {27, 12}, {27, 21}, kArrow);
 }
 
-void PaintButton(HDC dc, Point at, PanelButton button, bool pressed) {
-  const Canvas face{dc, at};
+// `outline` is the button's own outline on the panel picture (device
+// pixels), `at` its top-left corner in 96-DPI panel pixels.
+void PaintButton(HDC dc, int32_t dpi, const std::vector<Point>& outline, Point at, PanelButton button, bool pressed) {
+  const Canvas face{dc, at, dpi};
   std::vector<POINT> corners;
-  for (Point p : ButtonOutline()) corners.push_back({at.x + p.x, at.y + p.y});
-  UniqueRegion outline(::CreatePolygonRgn(corners.data(), static_cast<int>(corners.size()), WINDING));
+  for (Point p : outline) corners.push_back({p.x, p.y});
+  UniqueRegion region(::CreatePolygonRgn(corners.data(), static_cast<int>(corners.size()), WINDING));
 
-  ::SelectClipRgn(dc, outline.Get());
+  ::SelectClipRgn(dc, region.Get());
   const COLORREF top = pressed ? kPressedTop : kFaceTop;
   const COLORREF bottom = pressed ? kPressedBottom : kFaceBottom;
-  for (int y = 0; y < kButtonSize; ++y) face.Box(0, y, kButtonSize, y + 1, Blend(top, bottom, y, kButtonSize - 1));
+  // The gradient runs over the device rows of the face, one colour a row.
+  const POINT faceTop = face.P(0, 0);
+  const POINT faceEnd = face.P(kButtonSize, kButtonSize);
+  const int rows = faceEnd.y - faceTop.y;
+  for (int y = 0; y < rows; ++y) {
+    RECT row{faceTop.x, faceTop.y + y, faceEnd.x, faceTop.y + y + 1};
+    UniqueBrush brush(::CreateSolidBrush(Blend(top, bottom, y, rows - 1)));
+    ::FillRect(dc, &row, brush.Get());
+  }
   if (pressed) {
     // Light falls from the top left: a pressed face lies in its own shadow there.
     face.Box(0, 0, kButtonSize, 2, kPressedShadow);
     face.Box(0, 0, 2, kButtonSize, kPressedShadow);
   }
   // Pressed, the picture sinks by a pixel.
-  const Canvas picture{dc, pressed ? Point{at.x + 1, at.y + 1} : at};
+  const Canvas picture{dc, pressed ? Point{at.x + 1, at.y + 1} : at, dpi};
   switch (button) {
     case PanelButton::R: DrawR(picture); break;
     case PanelButton::M: DrawM(picture); break;
     case PanelButton::W: DrawW(picture); break;
   }
   ::SelectClipRgn(dc, nullptr);
-  face.Frame(outline.Get(), kBodyEdge);
+  face.Frame(region.Get(), kBodyEdge);
 }
 
 // --- The parts that are not buttons ------------------------------------------
 
 void PaintHandle(const Canvas& c, const Rect& bounds) {
-  UniqueRegion disc(::CreateEllipticRgn(bounds.left + 4, bounds.top + 4, bounds.right - 4, bounds.bottom - 4));
+  const POINT a = c.P(bounds.left + 4, bounds.top + 4);
+  const POINT b = c.P(bounds.right - 4, bounds.bottom - 4);
+  UniqueRegion disc(::CreateEllipticRgn(a.x, a.y, b.x, b.y));
   c.Fill(disc.Get(), kHandleDisc);
   // A move mark: a cross with an arrowhead at each end.
   const int x = (bounds.left + bounds.right) / 2;
@@ -197,7 +229,7 @@ void PaintHandle(const Canvas& c, const Rect& bounds) {
 void PaintCornerMark(const Canvas& c, const OutlinePart& ear) {
   std::vector<POINT> points;
   for (Point p : ear.polygon) points.push_back({p.x, p.y});
-  UniqueRegion region(::CreatePolygonRgn(points.data(), static_cast<int>(points.size()), WINDING));
+  UniqueRegion region = c.Polygon({points[0], points[1], points[2]});
   c.Fill(region.Get(), kMark);
   const POINT tip = points[0];
   const POINT a = points[1];
@@ -211,19 +243,21 @@ void PaintCornerMark(const Canvas& c, const OutlinePart& ear) {
 
 }  // namespace
 
-UniqueRegion ShapeRegion(int shape) {
+UniqueRegion ShapeRegion(int shape, int32_t dpi) {
   UniqueRegion united(::CreateRectRgn(0, 0, 0, 0));
-  for (const OutlinePart& part : ShapeOutline(shape)) {
+  for (const OutlinePart& part : ShapeOutline(shape, dpi)) {
     UniqueRegion region = RegionOf(part);
     ::CombineRgn(united.Get(), united.Get(), region.Get(), RGN_OR);
   }
   return united;
 }
 
-void PaintPanel(HDC dc, int shape, std::optional<PanelButton> pressed) {
-  const Canvas panel{dc, {0, 0}};
-  UniqueRegion outline = ShapeRegion(shape);
+void PaintPanel(HDC dc, int shape, int32_t dpi, std::optional<PanelButton> pressed) {
+  const Canvas panel{dc, {0, 0}, dpi};
+  UniqueRegion outline = ShapeRegion(shape, dpi);
   panel.Fill(outline.Get(), kBody);
+  // The handle and the mark are drawn from the 96-DPI outline through the
+  // canvas, which scales them.
   bool firstMarkPart = true;
   for (const OutlinePart& part : ShapeOutline(shape)) {
     if (part.role == PartRole::Handle) PaintHandle(panel, part.bounds);
@@ -237,9 +271,12 @@ void PaintPanel(HDC dc, int shape, std::optional<PanelButton> pressed) {
 
   const ShapeLayout* layout = FindShape(shape);
   if (!layout) return;
-  for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
-    const Rect at = ButtonBounds(*layout, button);
-    PaintButton(dc, {at.left, at.top}, button, pressed == button);
+  // The buttons' outlines at this DPI come first in the scaled outline.
+  const std::vector<OutlinePart> scaled = ShapeOutline(shape, dpi);
+  const PanelButton buttons[] = {PanelButton::R, PanelButton::M, PanelButton::W};
+  for (size_t i = 0; i < 3; ++i) {
+    const Rect at = ButtonBounds(*layout, buttons[i]);
+    PaintButton(dc, dpi, scaled[i].polygon, {at.left, at.top}, buttons[i], pressed == buttons[i]);
   }
 }
 

@@ -3,7 +3,9 @@
 // window region, and its picture (the round handle with a move mark, the
 // joining lines, the curled corner mark, and the three buttons with their
 // normal and pressed pictures). Everything is in panel coordinates, the
-// 86 x 101 window.
+// 86 x 101 window at 96 DPI. At another DPI everything is drawn anew at
+// the scaled size (every figure scaled, lines and frames as thick as the
+// scale makes them), never stretched from a 96-DPI picture.
 //
 // The pictures: R, a mouse with its right button marked; M, a mouse in
 // front of a menu sheet, with arrows in the four scroll directions; W, a
@@ -20,11 +22,15 @@ namespace qpad::resident::win32 {
 
 using UniqueRegion = platform::win32::UniqueGdiObject<HRGN>;
 
-// The united outline of shape 1 to 4: buttons, handle, lines, corner mark.
-UniqueRegion ShapeRegion(int shape);
+// The united outline of shape 1 to 4 at `dpi`: buttons, handle, lines,
+// corner mark.
+UniqueRegion ShapeRegion(int shape, int32_t dpi = platform::kBaseDpi);
 
-// Draws the whole panel of `shape` into `dc` at (0, 0); `pressed` shows
-// that button's pressed picture.
-void PaintPanel(HDC dc, int shape, std::optional<panel::PanelButton> pressed);
+// Draws the whole panel of `shape` at `dpi` into `dc` at (0, 0); `pressed`
+// shows that button's pressed picture.
+void PaintPanel(HDC dc, int shape, int32_t dpi, std::optional<panel::PanelButton> pressed);
+inline void PaintPanel(HDC dc, int shape, std::optional<panel::PanelButton> pressed) {
+  PaintPanel(dc, shape, platform::kBaseDpi, pressed);
+}
 
 }  // namespace qpad::resident::win32

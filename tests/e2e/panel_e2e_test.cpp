@@ -15,10 +15,10 @@ using resident::panel::ShapeOutline;
 
 using platform::Rect;
 using resident::menu::CategoryButtonId;
+using resident::panel::ButtonSize;
 using resident::panel::FindShape;
-using resident::panel::kButtonSize;
-using resident::panel::kPanelHeight;
-using resident::panel::kPanelWidth;
+using resident::panel::PanelHeight;
+using resident::panel::PanelWidth;
 using resident::panel::OutlinePart;
 using resident::panel::ShapeForPress;
 
@@ -75,26 +75,41 @@ bool PanelE2eTest::TapAndWaitForPanel(POINT at) {
   return WaitForPanelOfTapAt(at);
 }
 
+int32_t ScreenDpi() {
+  using GetDpiForSystemFn = UINT(WINAPI*)();
+  static const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+  const UINT dpi = getDpiForSystem != nullptr ? getDpiForSystem() : 0;
+  return dpi > 0 ? static_cast<int32_t>(dpi) : platform::kBaseDpi;
+}
+
 bool PanelE2eTest::WaitForPanelOfTapAt(POINT at) {
-  shape_ = ShapeForPress({at.x, at.y});
+  // The bench's desktop is one monitor with its corner at (0, 0).
+  const platform::Rect screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  shape_ = ShapeForPress({at.x, at.y}, platform::MonitorInfo{screen, screen, ScreenDpi()});
   return WaitUntil([&] { return PanelVisible(); }) && WaitUntilPanelPainted();
 }
 
 bool PanelE2eTest::WaitUntilPanelPainted() const {
   // The panel's own drawing code paints the expected picture; a pixel a
   // little inside each button's corner holds its artwork, not the edge.
+  // At the screen's DPI, the panel is drawn at that scale.
+  const int32_t dpi = ScreenDpi();
   platform::win32::UniqueMemoryDc memory(::CreateCompatibleDC(nullptr));
   HDC screen = ::GetDC(nullptr);
-  platform::win32::UniqueGdiObject<HBITMAP> picture(::CreateCompatibleBitmap(screen, kPanelWidth, kPanelHeight));
+  platform::win32::UniqueGdiObject<HBITMAP> picture(
+      ::CreateCompatibleBitmap(screen, PanelWidth(dpi), PanelHeight(dpi)));
   ::ReleaseDC(nullptr, screen);
   if (!memory || !picture) return false;
   std::vector<std::pair<POINT, COLORREF>> expected;
   {
     platform::win32::SelectedObject use(memory.Get(), picture.Get());
-    resident::win32::PaintPanel(memory.Get(), shape_, std::nullopt);
+    resident::win32::PaintPanel(memory.Get(), shape_, dpi, std::nullopt);
     for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
-      const Rect bounds = ButtonBounds(*FindShape(shape_), button);
-      for (POINT inside : {POINT{bounds.left + 6, bounds.top + 6}, POINT{bounds.left + kButtonSize / 2, bounds.top + kButtonSize / 2}})
+      const Rect bounds = ButtonBounds(*FindShape(shape_), button, dpi);
+      const int32_t inset = Scaled(6);
+      const int32_t middle = ButtonSize(dpi) / 2;
+      for (POINT inside : {POINT{bounds.left + inset, bounds.top + inset}, POINT{bounds.left + middle, bounds.top + middle}})
         expected.push_back({inside, ::GetPixel(memory.Get(), inside.x, inside.y)});
     }
   }
@@ -133,18 +148,18 @@ std::string PanelE2eTest::SelectedEditText() const {
 
 POINT PanelE2eTest::ButtonTopLeft(PanelButton button) const {
   const RECT panel = WindowRect(panel_);
-  const Rect bounds = ButtonBounds(*FindShape(shape_), button);
+  const Rect bounds = ButtonBounds(*FindShape(shape_), button, ScreenDpi());
   return {panel.left + bounds.left, panel.top + bounds.top};
 }
 
 POINT PanelE2eTest::ButtonCentre(PanelButton button) const {
   const POINT corner = ButtonTopLeft(button);
-  return {corner.x + kButtonSize / 2, corner.y + kButtonSize / 2};
+  return {corner.x + ButtonSize(ScreenDpi()) / 2, corner.y + ButtonSize(ScreenDpi()) / 2};
 }
 
 POINT PanelE2eTest::HandleCentre() const {
   const RECT panel = WindowRect(panel_);
-  for (const OutlinePart& part : ShapeOutline(shape_)) {
+  for (const OutlinePart& part : ShapeOutline(shape_, ScreenDpi())) {
     if (part.role == PartRole::Handle) {
       return {panel.left + (part.bounds.left + part.bounds.right) / 2,
               panel.top + (part.bounds.top + part.bounds.bottom) / 2};

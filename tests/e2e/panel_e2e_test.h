@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/dpi.h"
 #include "resident/panel/panel_shapes.h"
 #include "resident/panel/panel_timer_ids.h"
 #include "tests/e2e/qpad_e2e_test.h"
@@ -29,6 +30,12 @@ inline constexpr int kShortcutsButton = 3;
 inline constexpr int kProgramsButton = 4;
 inline constexpr int kWindowOpsButton = 5;
 inline constexpr int kWebPagesButton = 6;
+
+// The DPI of the bench's screen (GetDpiForSystem; 96 where the system has
+// no such call), at which Qpad draws the panel on the bench's one monitor.
+int32_t ScreenDpi();
+// A 96-DPI figure at the screen's DPI.
+inline int32_t Scaled(int32_t value) { return platform::ScaleForDpi(value, ScreenDpi()); }
 
 class PanelE2eTest : public QpadE2eTest {
  protected:

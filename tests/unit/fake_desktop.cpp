@@ -4,9 +4,9 @@
 
 namespace qpad::testing {
 
+using resident::panel::ButtonSize;
 using resident::panel::FindShape;
 using resident::panel::HitTestAnswer;
-using resident::panel::kButtonSize;
 using resident::panel::ShapeLayout;
 using resident::panel::TimerInterval;
 
@@ -56,7 +56,8 @@ void FakeDesktop::ReleaseButton(PanelButton button, Point at) {
   cursor = at;
   const Point corner = ButtonTopLeft(button);
   const Point local{at.x - corner.x, at.y - corner.y};
-  const bool inside = local.x >= 0 && local.y >= 0 && local.x < kButtonSize && local.y < kButtonSize;
+  const int32_t size = ButtonSize(appliedDpi);
+  const bool inside = local.x >= 0 && local.y >= 0 && local.x < size && local.y < size;
   PostHookCode(2);
   input_.push_back([this, button, local, inside] { buttons.ButtonUp(button, local, inside); });
   Drain();
@@ -71,7 +72,9 @@ void FakeDesktop::QuickTap(Point p) {
 
 void FakeDesktop::DragPanelBy(Point delta, int64_t heldMs) {
   const ShapeLayout& shape = *FindShape(appliedShape);
-  const Point handle{panel.left + shape.m.x + kButtonSize / 2, panel.top + shape.w.y + kButtonSize / 2};
+  const Rect m = ButtonBounds(shape, PanelButton::M, appliedDpi);
+  const Rect w = ButtonBounds(shape, PanelButton::W, appliedDpi);
+  const Point handle{panel.left + (m.left + m.right) / 2, panel.top + (w.top + w.bottom) / 2};
   cursor = handle;
   PostHookCode(1);
   Drain();
@@ -139,22 +142,25 @@ void FakeDesktop::StartTimer(PanelTimer timer) {
 }
 
 Point FakeDesktop::ButtonTopLeft(PanelButton button) const {
-  const Rect r = ButtonBounds(*FindShape(appliedShape), button);
+  const Rect r = ButtonBounds(*FindShape(appliedShape), button, appliedDpi);
   return {panel.left + r.left, panel.top + r.top};
 }
 
 Point FakeDesktop::ButtonCenter(PanelButton button) const {
   const Point corner = ButtonTopLeft(button);
-  return {corner.x + kButtonSize / 2, corner.y + kButtonSize / 2};
+  return {corner.x + ButtonSize(appliedDpi) / 2, corner.y + ButtonSize(appliedDpi) / 2};
 }
 
-void FakeDesktop::ApplyShape(int shape) {
+void FakeDesktop::ApplyShape(int shape, int32_t dpi) {
   appliedShape = shape;
-  panel.right = panel.left + kPanelWidth;
-  panel.bottom = panel.top + kPanelHeight;
+  appliedDpi = dpi;
+  panel.right = panel.left + PanelWidth(dpi);
+  panel.bottom = panel.top + PanelHeight(dpi);
 }
 
-void FakeDesktop::MovePanel(Point topLeft) { panel = {topLeft.x, topLeft.y, topLeft.x + kPanelWidth, topLeft.y + kPanelHeight}; }
+void FakeDesktop::MovePanel(Point topLeft) {
+  panel = {topLeft.x, topLeft.y, topLeft.x + PanelWidth(appliedDpi), topLeft.y + PanelHeight(appliedDpi)};
+}
 
 void FakeDesktop::ShowPanelWindow() {
   visible = true;

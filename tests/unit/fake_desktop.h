@@ -28,6 +28,8 @@ using resident::panel::ButtonHost;
 using resident::panel::DisplayLogic;
 using resident::panel::kPanelHeight;
 using resident::panel::kPanelWidth;
+using resident::panel::PanelHeight;
+using resident::panel::PanelWidth;
 using resident::panel::PanelButton;
 using resident::panel::PanelButtons;
 using resident::panel::PanelMenuRequest;
@@ -96,6 +98,7 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
 
   // --- ButtonHost ----------------------------------------------------------
   Point CursorPos() override { return cursor; }
+  platform::MonitorInfo MonitorAt(Point p) override { return layout.MonitorAt(p); }
   WindowHandle WindowFromPoint(Point p) override { return windowAt ? windowAt(p) : kWindowUnderPointer; }
   WindowHandle ForegroundWindow() override { return foreground; }
   void SetActionWindow(WindowHandle window) override { actionWindow = window; }
@@ -103,7 +106,7 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   void StopTimer(PanelTimer timer) override { timers_[Index(timer)].running = false; }
   bool PanelVisible() override { return visible; }
   Rect PanelRect() override { return panel; }
-  void ApplyShape(int shape) override;
+  void ApplyShape(int shape, int32_t dpi) override;
   void MovePanel(Point topLeft) override;
   void ShowPanelWindow() override;
   void HidePanelWindow() override;
@@ -127,6 +130,9 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   DisplayLogic logic{*this, settings};
   PanelButtons buttons{logic, *this, *this};
 
+  // The monitors: by default one 96-DPI screen with its corner at (0, 0),
+  // large enough for every point the tests tap.
+  platform::DesktopLayout layout = platform::DesktopLayout::Single({0, 0, 1920, 1080});
   Point cursor{500, 500};
   std::function<WindowHandle(Point)> windowAt;
   WindowHandle foreground = kForegroundWindow;
@@ -135,6 +141,7 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   bool visible = true;
   Rect panel{-451, 18, -451 + kPanelWidth, 18 + kPanelHeight};
   int appliedShape = 0;
+  int32_t appliedDpi = platform::kBaseDpi;  // the DPI the panel was last drawn at
   int64_t now = 0;
 
   std::vector<int64_t> shownAt;   // time of every ShowPanelWindow
