@@ -7,6 +7,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/ui_font.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window_handles.h"
@@ -66,7 +67,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       ::FillRect(dc, &area, SolidBrush(look->back));
       std::wstring text = WindowTextOf(window);
       if (!text.empty()) {
-        SelectedObject font(dc, look->font ? look->font : FormFont(15));
+        SelectedObject font(dc, FormFont(look->font, FormScale(platform::win32::DpiForWindow(window))));
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, look->text);
         UINT format = DT_NOPREFIX;
@@ -116,6 +117,37 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// A drawing in the units of a 96-DPI screen on a DC of another scale: GDI
+// draws every line, shape and text at the scale itself, so pictures stay
+// sharp instead of being stretched from a small bitmap. Puts the DC's
+// transform and mode back at the end.
+class ScaledDrawing {
+ public:
+  ScaledDrawing(HDC dc, const FormScale& scale) : dc_(dc), mode_(::SetGraphicsMode(dc, GM_ADVANCED)) {
+    ::GetWorldTransform(dc, &before_);
+    const FLOAT factor = static_cast<FLOAT>(scale.Dpi()) / platform::kBaseDpi;
+    const XFORM transform{factor, 0.0f, 0.0f, factor, 0.0f, 0.0f};
+    ::SetWorldTransform(dc, &transform);
+  }
+  ~ScaledDrawing() {
+    ::SetWorldTransform(dc_, &before_);
+    ::SetGraphicsMode(dc_, mode_);
+  }
+  ScaledDrawing(const ScaledDrawing&) = delete;
+  ScaledDrawing& operator=(const ScaledDrawing&) = delete;
+
+ private:
+  HDC dc_;
+  int mode_;
+  XFORM before_{};
+};
+
+// A device rectangle in the units of a 96-DPI screen.
+RECT Unscaled(const RECT& r, const FormScale& scale) {
+  auto unscale = [&](LONG v) { return static_cast<LONG>(::MulDiv(v, platform::kBaseDpi, scale.Dpi())); };
+  return {unscale(r.left), unscale(r.top), unscale(r.right), unscale(r.bottom)};
+}
+
 }  // namespace
 
 HFONT FormFont(int pixelHeight, bool bold, bool underline) {
@@ -133,6 +165,53 @@ HFONT FormFont(int pixelHeight, bool bold, bool underline) {
     font.Reset(::CreateFontIndirectW(&look));
   }
   return font.Get();
+}
+
+HFONT FormFont(const FontSpec& font, const FormScale& scale) {
+  const FontSpec scaled = scale(font);
+  return FormFont(scaled.pixels, scaled.bold, scaled.underline);
+}
+
+HWND FormLayout::Add(HWND control, const LayoutRect& designed, std::optional<FontSpec> font) {
+  entries_.push_back({control, designed, font});
+  return control;
+}
+
+HWND FormLayout::Label(HWND parent, int id, const std::wstring& text, const LayoutRect& designed,
+                       const LabelLook& look) {
+  return Add(CreateLabel(parent, id, text, designed, look), designed);
+}
+
+HWND FormLayout::Panel(HWND parent, int id, const LayoutRect& designed, COLORREF back, bool raised) {
+  return Add(CreatePanel(parent, id, designed, back, raised), designed);
+}
+
+HWND FormLayout::FlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& designed,
+                            const FontSpec& font) {
+  return Add(CreateFlatButton(parent, id, text, designed, FormFont(font, FormScale())), designed, font);
+}
+
+HWND FormLayout::Standard(HWND parent, int id, const wchar_t* className, const std::wstring& text, DWORD style,
+                          const LayoutRect& designed, std::optional<FontSpec> font, DWORD exStyle) {
+  HWND control = platform::win32::CreateControl(parent, id, className, text, style, designed,
+                                                font ? FormFont(*font, FormScale()) : nullptr, exStyle);
+  return Add(control, designed, font);
+}
+
+void FormLayout::Apply(const FormScale& scale) {
+  scale_ = scale;
+  for (const Entry& entry : entries_) {
+    PlaceControl(entry.control, entry.designed, scale);
+    if (entry.font)
+      ::SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(*entry.font, scale)), TRUE);
+    ::InvalidateRect(entry.control, nullptr, TRUE);
+  }
+}
+
+void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale) {
+  const LayoutRect place = scale(designed);
+  ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HBRUSH SolidBrush(COLORREF colour) {
@@ -184,19 +263,23 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown)
   RECT area = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0 || latchedDown;
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
+  const FormScale scale(platform::win32::DpiForWindow(item.hwndItem));
   ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
   if (latchedDown) {
     // The current choice of a group: a lighter, sunken face.
     RECT inner = area;
-    ::InflateRect(&inner, -1, -1);
+    ::InflateRect(&inner, -scale(1), -scale(1));
     ::FillRect(dc, &inner, SolidBrush(RGB(0xF4, 0xF8, 0xF4)));
   }
   ::DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   RECT content = area;
-  ::InflateRect(&content, -2, -2);
-  if (pressed) ::OffsetRect(&content, 1, 1);
-  if (art) {
+  ::InflateRect(&content, -scale(2), -scale(2));
+  if (pressed) ::OffsetRect(&content, scale(1), scale(1));
+  if (art && scale.Dpi() == platform::kBaseDpi) {
     art(dc, content, enabled);
+  } else if (art) {
+    ScaledDrawing drawing(dc, scale);
+    art(dc, Unscaled(content, scale), enabled);
   } else {
     std::wstring text = WindowTextOf(item.hwndItem);
     ::SetBkMode(dc, TRANSPARENT);
@@ -207,7 +290,7 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown)
   }
   if (item.itemState & ODS_FOCUS) {
     RECT focus = area;
-    ::InflateRect(&focus, -3, -3);
+    ::InflateRect(&focus, -scale(3), -scale(3));
     ::DrawFocusRect(dc, &focus);
   }
 }
