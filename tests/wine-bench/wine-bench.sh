@@ -10,6 +10,10 @@
 #   --shot FILE.png  screenshot of the desktop just before the end
 #   --keep-display   use $DISPLAY when set instead of a fresh Xvfb
 #
+# QPAD_BENCH_DPI=144 (or any DPI; 96 when unset) runs the command on a
+# screen of that DPI: the prefix's LogPixels, and a screen and virtual
+# desktop of 1024x768 scaled by dpi/96.
+#
 # Runs in one prefix take turns.
 #
 # Exit status: that of the command.
@@ -39,6 +43,11 @@ flock 7
 # shellcheck source=wine-prefix.sh
 . "$bench_dir/wine-prefix.sh"
 qpad_prepare_prefix "$prefix" 7>&- || { echo "wine-bench: the Wine prefix $prefix could not be made" >&2; exit 1; }
+dpi="${QPAD_BENCH_DPI:-96}"
+case "$dpi" in
+  ''|*[!0-9]*) echo "wine-bench: QPAD_BENCH_DPI must be a number, not '$dpi'" >&2; exit 2 ;;
+esac
+qpad_set_prefix_dpi "$prefix" "$dpi" 7>&- || exit 1
 
 xvfb_pid=""
 cleanup() {
@@ -58,7 +67,7 @@ else
   # Xvfb picks a free display itself and writes its number to the pipe.
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$fifo" 7>&- >/dev/null 2>&1 &
+  Xvfb -displayfd 4 -screen 0 "$(qpad_bench_screen_size "$dpi")x24" -nolisten tcp 4>"$fifo" 7>&- >/dev/null 2>&1 &
   xvfb_pid=$!
   display_number=""
   read -r -t 30 display_number <"$fifo"

@@ -47,3 +47,30 @@ qpad_prepare_prefix() {
     echo "$version" >"$stamp"
   ) 9>"$prefix.lock"
 }
+
+# Makes the prefix's programs see the screen at `dpi` (96 when empty):
+# LogPixels, which Wine reports through GetDpiForSystem, GetDpiForWindow and
+# GetDpiForMonitor, and a virtual desktop of 1024x768 scaled by dpi/96, so
+# that windows of scaled size still fit. The value last set is kept beside
+# the prefix, and the registry is written only when it changes. Called with
+# the prefix's run lock held and no Wine server of the prefix running.
+qpad_set_prefix_dpi() {
+  local prefix="$1" dpi="${2:-96}"
+  local stamp="$prefix/.qpad-bench-dpi"
+  [ "$(cat "$stamp" 2>/dev/null || echo 96)" = "$dpi" ] && return 0
+  (
+    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    unset DISPLAY
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 &&
+      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$(qpad_bench_screen_size "$dpi")" /f \
+        >/dev/null 2>&1 || { echo "wine-prefix: the DPI $dpi could not be set in $prefix" >&2; exit 1; }
+    wineserver -w
+  ) || return 1
+  echo "$dpi" >"$stamp"
+}
+
+# The bench's screen at `dpi`: 1024x768 scaled by dpi/96.
+qpad_bench_screen_size() {
+  local dpi="${1:-96}"
+  echo "$((1024 * dpi / 96))x$((768 * dpi / 96))"
+}
