@@ -281,7 +281,7 @@ void TFrm_Set::LayOut(const FormScale& scale) {
   PlaceControl(end, {endButtonLeft_, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}, scale);
   ::SendMessageW(end, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(FontSpec{kFormFontPx}, scale)), TRUE);
   ArrangeTimingPanels();
-  PlacePicture();
+  LoadPicture();
 }
 
 SIZE TFrm_Set::WindowSizeAt(const FormScale& scale, const WidthMode& mode) {
@@ -405,16 +405,24 @@ void TFrm_Set::SBtn_UpDnClick(MoveDirection direction) {
 void TFrm_Set::ComboBox1Change() {
   int displayCase = ComboBox(Control(ids::ComboBox1)).Selection();
   // The picture first; a missing or unreadable one leaves the box blank.
+  displayCase_ = displayCase;
+  LoadPicture();
+  tops_ = PanelTopsFor(displayCase);
+  ArrangeTimingPanels();
+}
+
+void TFrm_Set::LoadPicture() {
+  // The one drawn for the scale, else a smaller one; a missing or
+  // unreadable picture leaves the box blank.
+  PictureBox(Control(ids::Image1)).SetBitmap(nullptr);
   picture_.Reset();
-  if (displayCase >= 0 && displayCase < kDisplayCaseCount) {
-    std::wstring path = (platform::ProgramFolder() / Wide(DisplayCases()[displayCase].picture)).wstring();
-    picture_.Reset(static_cast<HBITMAP>(
-        ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  for (const std::string& file : PictureFilesFor(displayCase_, layout_.Scale().Dpi())) {
+    const std::wstring path = (platform::ProgramFolder() / platform::Utf8ToWide(file)).wstring();
+    picture_.Reset(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+    if (picture_) break;
   }
   PictureBox(Control(ids::Image1)).SetBitmap(picture_.Get());
   PlacePicture();
-  tops_ = PanelTopsFor(displayCase);
-  ArrangeTimingPanels();
 }
 
 void TFrm_Set::PlacePicture() {
@@ -526,10 +534,10 @@ void TFrm_Set::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
   for (int i = 0; i < kCategoryCount; ++i)
     if (id == kSelectors[i].id)
-      return DrawFlatButton(item, kSelectors[i].art, Categories()[i].menu == currentMenu_);
+      return DrawFlatButton(item, kSelectors[i].art, Categories()[i].menu == currentMenu_, layout_.Scale());
   for (const PictureButton& button : kPictureButtons)
-    if (id == button.id) return DrawFlatButton(item, button.art, false);
-  DrawFlatButton(item, nullptr, false);
+    if (id == button.id) return DrawFlatButton(item, button.art, false, layout_.Scale());
+  DrawFlatButton(item, nullptr, false, layout_.Scale());
 }
 
 HWND TFrm_Set::Control(int id) const { return ControlById(Handle(), id); }

@@ -54,6 +54,7 @@ class TFrm_Set : public platform::win32::Window {
   void LayOut(const FormScale& scale);
   // The window's size at `scale` in a width mode.
   static SIZE WindowSizeAt(const FormScale& scale, const WidthMode& mode);
+  void LoadPicture();  // the display case's picture for the scale, placed
   void PlacePicture();
   void ArrangeTimingPanels();  // the display case's panels at their tops
 
@@ -106,6 +107,7 @@ class TFrm_Set : public platform::win32::Window {
   win32::FormLayout layout_;
   WidthMode width_ = kNarrow;
   int endButtonLeft_ = kEndButtonDesignLeft;  // in the tables' pixels
+  int displayCase_ = -1;                      // shown on the timing page
   PanelTops tops_{};                          // of the display case shown
   platform::win32::UniqueGdiObject<HBITMAP> picture_;
 };

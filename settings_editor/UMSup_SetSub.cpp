@@ -417,9 +417,9 @@ void TFrm_SetSub::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
   if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + kWindowOperationCount) {
     int tag = id - ids::SBtn_Ws + 1;
-    return DrawFlatButton(item, art::WindowOperationArt(tag), tag == form_.operation);
+    return DrawFlatButton(item, art::WindowOperationArt(tag), tag == form_.operation, layout_.Scale());
   }
-  DrawFlatButton(item, nullptr, false);
+  DrawFlatButton(item, nullptr, false, layout_.Scale());
 }
 
 HWND TFrm_SetSub::Control(int id) const { return ControlById(Handle(), id); }

@@ -1,5 +1,8 @@
 #include "settings_editor/win32/form_kit.h"
 
+#include <uxtheme.h>
+#include <vsstyle.h>
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -7,7 +10,6 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
-#include "platform/win32/monitors.h"
 #include "platform/win32/ui_font.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window_handles.h"
@@ -46,10 +48,24 @@ Look* LookOf(HWND window, UINT message, LPARAM lParam) {
   return look;
 }
 
+// A label's look with the font it draws in now: the look's font at the
+// scale of the form, set by the form's layout through WM_SETFONT.
+struct LabelState {
+  LabelLook look;
+  HFONT font;
+};
+
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* look = LookOf<LabelLook>(window, message, lParam);
-  if (!look) return ::DefWindowProcW(window, message, wParam, lParam);
+  auto* state = LookOf<LabelState>(window, message, lParam);
+  if (!state) return ::DefWindowProcW(window, message, wParam, lParam);
+  const LabelLook* look = &state->look;
   switch (message) {
+    case WM_SETFONT:
+      state->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) ::InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state->font);
     case WM_SETTEXT: {
       LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
       ::InvalidateRect(window, nullptr, TRUE);
@@ -67,7 +83,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       ::FillRect(dc, &area, SolidBrush(look->back));
       std::wstring text = WindowTextOf(window);
       if (!text.empty()) {
-        SelectedObject font(dc, FormFont(look->font, FormScale(platform::win32::DpiForWindow(window))));
+        SelectedObject font(dc, state->font);
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, look->text);
         UINT format = DT_NOPREFIX;
@@ -142,6 +158,23 @@ class ScaledDrawing {
   XFORM before_{};
 };
 
+// With visual styles on, the standard controls beside the flat buttons (the
+// drop-down list, the check boxes, the edit boxes) are drawn by the theme:
+// a flat button's face is then the theme's push button, pressed while it
+// is held or latched down, so that both look alike. False when no theme is
+// on (the classic look, and Wine's); the caller draws the face itself.
+bool DrawThemedFace(HWND button, HDC dc, const RECT& area, bool pressed, bool enabled) {
+  if (!::IsAppThemed()) return false;
+  HTHEME theme = ::OpenThemeData(button, L"BUTTON");
+  if (theme == nullptr) return false;
+  const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : PBS_NORMAL;
+  if (::IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state))
+    ::DrawThemeParentBackground(button, dc, &area);
+  const bool drawn = SUCCEEDED(::DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &area, nullptr));
+  ::CloseThemeData(theme);
+  return drawn;
+}
+
 // A device rectangle in the units of a 96-DPI screen.
 RECT Unscaled(const RECT& r, const FormScale& scale) {
   auto unscale = [&](LONG v) { return static_cast<LONG>(::MulDiv(v, platform::kBaseDpi, scale.Dpi())); };
@@ -179,7 +212,7 @@ HWND FormLayout::Add(HWND control, const LayoutRect& designed, std::optional<Fon
 
 HWND FormLayout::Label(HWND parent, int id, const std::wstring& text, const LayoutRect& designed,
                        const LabelLook& look) {
-  return Add(CreateLabel(parent, id, text, designed, look), designed);
+  return Add(CreateLabel(parent, id, text, designed, look), designed, look.font);
 }
 
 HWND FormLayout::Panel(HWND parent, int id, const LayoutRect& designed, COLORREF back, bool raised) {
@@ -241,9 +274,10 @@ void RegisterFormClasses(HINSTANCE instance) {
 
 HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
                  const LabelLook& look) {
+  LabelState state{look, FormFont(look.font, FormScale())};
   return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x,
                            bounds.y, bounds.width, bounds.height, parent, ChildIdAsMenu(id),
-                           ::GetModuleHandleW(nullptr), const_cast<LabelLook*>(&look));
+                           ::GetModuleHandleW(nullptr), &state);
 }
 
 HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised) {
@@ -258,20 +292,21 @@ HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const Layou
   return platform::win32::CreateControl(parent, id, L"BUTTON", text, WS_TABSTOP | BS_OWNERDRAW, bounds, font);
 }
 
-void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown) {
+void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown, const FormScale& scale) {
   HDC dc = item.hDC;
   RECT area = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0 || latchedDown;
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
-  const FormScale scale(platform::win32::DpiForWindow(item.hwndItem));
-  ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
-  if (latchedDown) {
-    // The current choice of a group: a lighter, sunken face.
-    RECT inner = area;
-    ::InflateRect(&inner, -scale(1), -scale(1));
-    ::FillRect(dc, &inner, SolidBrush(RGB(0xF4, 0xF8, 0xF4)));
+  if (!DrawThemedFace(item.hwndItem, dc, area, pressed, enabled)) {
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    if (latchedDown) {
+      // The current choice of a group: a lighter, sunken face.
+      RECT inner = area;
+      ::InflateRect(&inner, -scale(1), -scale(1));
+      ::FillRect(dc, &inner, SolidBrush(RGB(0xF4, 0xF8, 0xF4)));
+    }
+    ::DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   }
-  ::DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   RECT content = area;
   ::InflateRect(&content, -scale(2), -scale(2));
   if (pressed) ::OffsetRect(&content, scale(1), scale(1));

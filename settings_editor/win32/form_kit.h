@@ -41,7 +41,7 @@ struct LabelLook {
   Align align = Align::Left;
   bool wrap = false;
   bool centreVertically = false;
-  FontSpec font;  // drawn at the scale of the monitor the label is on
+  FontSpec font;  // at 96 DPI; the form's layout sets it at the form's scale
 };
 
 // Registers the label and panel classes; once per program.
@@ -64,8 +64,9 @@ HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const Layou
 using ButtonArt = void (*)(HDC dc, const RECT& area, bool enabled);
 
 // The face of a flat button: raised, or sunken while pressed or latched
-// down; then its picture when it has one, else its text.
-void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown);
+// down; then its picture when it has one, drawn at the form's scale, else
+// its text.
+void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown, const FormScale& scale);
 
 // Every control of a form with its row of the layout tables and its font,
 // so that the form can be laid out at the scale of the monitor it is on,
