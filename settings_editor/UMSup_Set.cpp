@@ -285,13 +285,11 @@ void TFrm_Set::LayOut(const FormScale& scale) {
 }
 
 SIZE TFrm_Set::WindowSizeAt(const FormScale& scale, const WidthMode& mode) {
-  const RECT client{0, 0, 100, 100};
-  const RECT at96 = platform::win32::WindowRectForClient(client, kStyle, kExStyle, platform::kBaseDpi);
-  const RECT atDpi = platform::win32::WindowRectForClient(client, kStyle, kExStyle, scale.Dpi());
-  const int frameWidthAt96 = at96.right - at96.left - 100;
-  const int frameWidth = atDpi.right - atDpi.left - 100;
-  const int frameHeight = atDpi.bottom - atDpi.top - 100;
-  return {WindowExtent(mode.windowWidth, frameWidthAt96, frameWidth, scale), scale(kClientHeight) + frameHeight};
+  // The widths of the tables are the whole window's: their frame's share at
+  // 96 DPI becomes the frame at the scale, the rest is scaled.
+  const SIZE frameAt96 = WindowFrame(kStyle, kExStyle, FormScale());
+  const SIZE frame = WindowFrame(kStyle, kExStyle, scale);
+  return {WindowExtent(mode.windowWidth, frameAt96.cx, frame.cx, scale), scale(kClientHeight) + frame.cy};
 }
 
 void TFrm_Set::FormShow() {

@@ -75,15 +75,13 @@ bool TFrm_SetSub::Create(HWND owner) {
 SIZE TFrm_SetSub::WindowSizeAt(const FormScale& scale) {
   // The design gives the whole window: the frame's share at 96 DPI becomes
   // the frame at the scale, the rest is scaled.
-  const RECT client{0, 0, 100, 100};
-  const RECT at96 = platform::win32::WindowRectForClient(client, kStyle, kExStyle, platform::kBaseDpi);
-  const RECT atDpi = platform::win32::WindowRectForClient(client, kStyle, kExStyle, scale.Dpi());
+  const SIZE frameAt96 = WindowFrame(kStyle, kExStyle, FormScale());
+  const SIZE frame = WindowFrame(kStyle, kExStyle, scale);
   const int designedHeight =
       platform::win32::SystemMetricForDpi(SM_CYCAPTION, platform::kBaseDpi) + kHeightBelowCaption;
-  return {WindowExtent(kWindowWidth, at96.right - at96.left - 100, atDpi.right - atDpi.left - 100, scale),
-          WindowExtent(designedHeight, at96.bottom - at96.top - 100, atDpi.bottom - atDpi.top - 100, scale)};
+  return {WindowExtent(kWindowWidth, frameAt96.cx, frame.cx, scale),
+          WindowExtent(designedHeight, frameAt96.cy, frame.cy, scale)};
 }
-
 
 LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

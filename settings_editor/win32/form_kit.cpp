@@ -10,6 +10,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/ui_font.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window_handles.h"
@@ -168,9 +169,10 @@ bool DrawThemedFace(HWND button, HDC dc, const RECT& area, bool pressed, bool en
   HTHEME theme = ::OpenThemeData(button, L"BUTTON");
   if (theme == nullptr) return false;
   const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : PBS_NORMAL;
+  RECT face = area;
   if (::IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state))
-    ::DrawThemeParentBackground(button, dc, &area);
-  const bool drawn = SUCCEEDED(::DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &area, nullptr));
+    ::DrawThemeParentBackground(button, dc, &face);
+  const bool drawn = SUCCEEDED(::DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr));
   ::CloseThemeData(theme);
   return drawn;
 }
@@ -245,6 +247,11 @@ void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& sca
   const LayoutRect place = scale(designed);
   ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale) {
+  const RECT window = platform::win32::WindowRectForClient({0, 0, 0, 0}, style, exStyle, scale.Dpi());
+  return {window.right - window.left, window.bottom - window.top};
 }
 
 HBRUSH SolidBrush(COLORREF colour) {

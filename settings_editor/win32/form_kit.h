@@ -99,6 +99,10 @@ class FormLayout {
 // Moves and sizes a control to a row of the tables at a form's scale.
 void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale);
 
+// The frame the system draws around a window of these styles at a scale:
+// how much wider and higher the window is than its client area.
+SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale);
+
 // A brush of a colour, kept for the program's life.
 HBRUSH SolidBrush(COLORREF colour);
 
