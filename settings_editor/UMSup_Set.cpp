@@ -266,11 +266,11 @@ void TFrm_Set::CreateTimingPanel(int index) {
 void TFrm_Set::CreatePenTouchPanel() {
   FormLayout& f = layout_;
   HWND panel = f.Panel(Handle(), ids::Panel_PenTouch, kPanelPenTouchRect, kMoneyGreen, true);
-  f.Standard(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する",
-             WS_TABSTOP | BS_AUTOCHECKBOX, kCheckBoxPenTouchOnlyRect, FontSpec{kCaptionFontPx});
+  f.Standard(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する", WS_TABSTOP | BS_AUTOCHECKBOX,
+             kCheckBoxPenTouchOnlyRect, FontSpec{kCaptionFontPx});
   // A pen tablet whose driver has Windows Ink off sends plain mouse input.
-  f.Label(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません",
-          kLabelPenTouchHintRect, PlainLook(kHintFontPx));
+  f.Label(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません", kLabelPenTouchHintRect,
+          PlainLook(kHintFontPx));
 }
 
 void TFrm_Set::LayOut(const FormScale& scale) {
@@ -438,8 +438,7 @@ void TFrm_Set::ArrangeTimingPanels() {
   const FormScale& scale = layout_.Scale();
   for (int i = 0; i < kTimingBarCount; ++i) {
     if (tops_[i]) {
-      ::SetWindowPos(panels_[i], nullptr, scale(kTimingPanelLeft), scale(*tops_[i]), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER);
+      ::SetWindowPos(panels_[i], nullptr, scale(kTimingPanelLeft), scale(*tops_[i]), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       ::ShowWindow(panels_[i], SW_SHOW);
     } else {
       ::ShowWindow(panels_[i], SW_HIDE);

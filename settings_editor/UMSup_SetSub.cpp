@@ -259,8 +259,7 @@ void TFrm_SetSub::FormShow() {
   }
   const SIZE size = WindowSizeAt(scale);
   ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
-  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, scale(kNamePanelRect.x), scale(kNamePanelRect.y), 0, 0,
-                 SWP_NOSIZE);
+  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, scale(kNamePanelRect.x), scale(kNamePanelRect.y), 0, 0, SWP_NOSIZE);
 
   form_ = OpenItemForm(handOver_);
   result_.clear();

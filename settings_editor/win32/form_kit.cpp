@@ -245,8 +245,7 @@ void FormLayout::Apply(const FormScale& scale) {
 
 void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale) {
   const LayoutRect place = scale(designed);
-  ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale) {
@@ -282,9 +281,8 @@ void RegisterFormClasses(HINSTANCE instance) {
 HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
                  const LabelLook& look) {
   LabelState state{look, FormFont(look.font, FormScale())};
-  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x,
-                           bounds.y, bounds.width, bounds.height, parent, ChildIdAsMenu(id),
-                           ::GetModuleHandleW(nullptr), &state);
+  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x, bounds.y,
+                           bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr), &state);
 }
 
 HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised) {

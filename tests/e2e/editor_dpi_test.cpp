@@ -57,8 +57,8 @@ void ExpectRows(const std::vector<Row>& rows, const FormScale& scale) {
   for (const Row& row : rows) {
     ASSERT_NE(row.control, nullptr) << row.name;
     const LayoutRect actual = PlaceInParent(row.control);
-    EXPECT_EQ(actual, scale(row.designed)) << row.name << " is at " << Text(actual) << ", its row scaled is "
-                                           << Text(scale(row.designed));
+    EXPECT_EQ(actual, scale(row.designed))
+        << row.name << " is at " << Text(actual) << ", its row scaled is " << Text(scale(row.designed));
   }
 }
 
@@ -198,7 +198,9 @@ TEST_F(ScaledEditor, ItemEditorComesAtTheScaledSizeWithEveryPageOnItsScaledRows)
       {ids::SpeedButton5,
        ids::Panel_Ope,
        "ope",
-       {{ids::SBtn_Ws, OperationButtonRect(1)}, {ids::SBtn_Ws + 6, OperationButtonRect(7)}, {ids::Label_Ope, kLabelOpeRect}}},
+       {{ids::SBtn_Ws, OperationButtonRect(1)},
+        {ids::SBtn_Ws + 6, OperationButtonRect(7)},
+        {ids::Label_Ope, kLabelOpeRect}}},
       {ids::SpeedButton6,
        ids::Panel_INet,
        "inet",

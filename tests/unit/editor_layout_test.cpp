@@ -214,7 +214,6 @@ TEST(ItemEditorLayout, PageControlsLieUnderTheNameStripApartFromEachOther) {
   }
 }
 
-
 // The tables scaled for a monitor of 144 or 192 DPI: one group of rows per
 // area (a half of the settings window, a timing panel, a page of the item
 // editor), each with the area that holds it. What holds at 96 DPI must hold
@@ -266,24 +265,27 @@ std::vector<RowGroup> SettingsWindowGroups() {
   const int narrowClient = kNarrow.windowWidth - (kWide.windowWidth - kDesignedClientWidth);
   std::vector<RowGroup> groups;
   RowGroup left{"left half", {0, 0, narrowClient, kBottomRowTop}, {}};
-  left.rows = {kLabel15Rect, kLabel2Rect, kListBoxItemListRect, kSBtnUpRect, kSBtnDnRect, kLabel1Rect,
-               kSpeedButton2Rect, kSBtnItemEditRect, kSBtnItemDelRect};
+  left.rows = {kLabel15Rect, kLabel2Rect,       kListBoxItemListRect, kSBtnUpRect,     kSBtnDnRect,
+               kLabel1Rect,  kSpeedButton2Rect, kSBtnItemEditRect,    kSBtnItemDelRect};
   for (int i = 0; i < 5; ++i) left.rows.push_back(SelectorButtonRect(i));
   groups.push_back(left);
   groups.push_back({"narrow bottom row",
                     {0, 0, narrowClient, kClientHeight},
-                    {kLabel22Rect, kSBtnKakutyouRect,
+                    {kLabel22Rect,
+                     kSBtnKakutyouRect,
                      {kNarrow.endButtonLeft, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}}});
   groups.push_back({"wide bottom row",
                     {0, 0, kDesignedClientWidth, kClientHeight},
-                    {kLabel6Rect, kSBtnKakutyou2Rect, kLabel24Rect,
+                    {kLabel6Rect,
+                     kSBtnKakutyou2Rect,
+                     kLabel24Rect,
                      {kWide.endButtonLeft, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}}});
   // The timing page with the panels of every display case.
   for (int displayCase = 0; displayCase < kDisplayCaseCount; ++displayCase) {
-    RowGroup right{"timing page, case " + std::to_string(displayCase),
-                   {kLabel8Rect.x, 0, kDesignedClientWidth - kLabel8Rect.x, kLabel6Rect.y},
-                   {kLabel8Rect, {kComboBox1Rect.x, kComboBox1Rect.y, kComboBox1Rect.width, 23}, kLabel3Rect,
-                    kPanelPenTouchRect}};
+    RowGroup right{
+        "timing page, case " + std::to_string(displayCase),
+        {kLabel8Rect.x, 0, kDesignedClientWidth - kLabel8Rect.x, kLabel6Rect.y},
+        {kLabel8Rect, {kComboBox1Rect.x, kComboBox1Rect.y, kComboBox1Rect.width, 23}, kLabel3Rect, kPanelPenTouchRect}};
     const PanelTops tops = PanelTopsFor(displayCase);
     for (int i = 0; i < kTimingBarCount; ++i)
       if (tops[i]) right.rows.push_back(TimingPanelRect(*tops[i], i == kTimingBarCount - 1));
@@ -310,8 +312,10 @@ std::vector<RowGroup> ItemEditorGroups() {
   return {
       {"dialog", client, {kPageRect, kSBtnCanselRect, kSBtnSetRect}},
       {"name strip", {0, 0, kNamePanelRect.width, kNamePanelRect.height}, {kNameLabelRect, kEditNameRect}},
-      {"page", page, {kTitleStripRect, {kNamePanelRect.x - kPageRect.x, kNamePanelRect.y - kPageRect.y,
-                                        kNamePanelRect.width, kNamePanelRect.height}}},
+      {"page",
+       page,
+       {kTitleStripRect,
+        {kNamePanelRect.x - kPageRect.x, kNamePanelRect.y - kPageRect.y, kNamePanelRect.width, kNamePanelRect.height}}},
       {"Panel_Moji", underStrip, {kMojiLabelRect, kMemoRect}},
       {"Panel_SKey",
        underStrip,
@@ -346,8 +350,7 @@ TEST(ScaledFormLayout, TheWindowsClientAreaScalesAndTheFrameIsTheSystemsAtThatDp
       {96, 10, 10, 345, 653},   // as designed
       {96, 16, 16, 345, 653},   // a system with a wider frame keeps the designed window at 96 DPI
       {144, 10, 15, 518, 980},  // client 335 -> 503, 643 -> 965
-      {192, 10, 20, 690, 1306},
-      {192, 10, 12, 682, 1298},  // the frame as the system draws it, not scaled by the editor
+      {192, 10, 20, 690, 1306}, {192, 10, 12, 682, 1298},  // the frame as the system draws it, not scaled by the editor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dpi) + " DPI, frame " + std::to_string(c.frameAtDpi));
@@ -382,7 +385,10 @@ TEST(ScaledFormLayout, FormsOpenAtTheScaledDesignedPlaceInsideTheWorkArea) {
       // Larger than the work area: onto its top edge, moved left to fit.
       {"192 DPI, 800x480", {{0, 0, 800, 480}, {0, 0, 800, 440}, 192}, {690, 1000}, {110, 0}},
       // A monitor whose corner is not at 0,0 (the designed place lies on it).
-      {"144 DPI with its corner at 100,50", {{100, 50, 2020, 1130}, {100, 50, 2020, 1090}, 144}, {518, 760}, {220, 160}},
+      {"144 DPI with its corner at 100,50",
+       {{100, 50, 2020, 1130}, {100, 50, 2020, 1090}, 144},
+       {518, 760},
+       {220, 160}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
