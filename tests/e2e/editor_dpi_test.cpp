@@ -125,9 +125,12 @@ TEST_F(ScaledEditor, SettingsWindowComesAtTheScaledSizeWithItsControlsOnTheirSca
   PaintedScreenshot("narrow-" + std::to_string(scale.Dpi()));
 
   // Wide: the timing page.
+  // Widening ends with the widen button hidden, after "終了" has moved.
   TapMain(ids::SBtn_Kakutyou);
-  ASSERT_TRUE(WaitUntil([&] { return ClientSize(form).cx == scale(editor::kWide.windowWidth - frameWidthAt96); }))
-      << ClientSize(form).cx;
+  ASSERT_TRUE(WaitUntil([&] {
+    return ClientSize(form).cx == scale(editor::kWide.windowWidth - frameWidthAt96) &&
+           !IsVisible(Main(ids::SBtn_Kakutyou));
+  })) << ClientSize(form).cx;
   const TimingPanelRows& two = kTwoLineRows;
   HWND panel1 = Main(ids::TimingPanel);
   rows = {
@@ -246,7 +249,9 @@ TEST_F(ScaledEditor, SettingsWindowMovedToAMonitorOfAnotherDpiTakesTheSuggestedR
   HWND form = MainForm();
   const int wideClientAt96 = editor::kWide.windowWidth - FrameAt(form, platform::kBaseDpi).cx;
   TapMain(ids::SBtn_Kakutyou);
-  ASSERT_TRUE(WaitUntil([&] { return ClientSize(form).cx == FormScale(dpi)(wideClientAt96); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    return ClientSize(form).cx == FormScale(dpi)(wideClientAt96) && !IsVisible(Main(ids::SBtn_Kakutyou));
+  }));
 
   const RECT before = WindowRect(form);
   const SIZE frame = FrameAt(form, other.Dpi());
