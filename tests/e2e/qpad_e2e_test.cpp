@@ -2,6 +2,23 @@
 
 namespace qpad::e2e {
 
+using resident::menu::kSBtnDnRect;
+using resident::menu::kSBtnUpRect;
+using resident::menu::kSpeedButtonEndRect;
+
+using platform::LayoutRect;
+using resident::menu::CategoryButtonId;
+using resident::menu::CategoryButtonRect;
+using resident::menu::kCategoryButtonFace;
+using resident::menu::kMenuRows;
+using resident::menu::kSpeedButtonFace;
+using resident::menu::kTitleBandColour;
+using resident::menu::kTitleBandRect;
+using resident::menu::Rgb;
+using resident::menu::RowColour;
+using resident::menu::RowId;
+using resident::menu::RowRect;
+
 void QpadE2eTest::SetUp() { UseDataSet(kBasicDataSet); }
 
 void QpadE2eTest::TearDown() {

@@ -12,6 +12,12 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kMenuClientHeight;
+using resident::menu::kMenuClientWidth;
+using resident::menu::kSBtnDnId;
+using resident::menu::kSBtnUpId;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::RowId;
 using resident::TAboutBox;
 
 const std::vector<std::string> kRowsOnInClickMode = {

@@ -1,11 +1,11 @@
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 using platform::Point;
@@ -64,4 +64,4 @@ TEST(MenuLayout, ControlsLieInsideTheClientAreaWithoutOverlapping) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu
