@@ -30,9 +30,6 @@ using platform::win32::PictureBox;
 using platform::win32::ProcessPendingMessages;
 using platform::win32::TrackBar;
 
-// From Windows 10 1703 on; older headers lack it.
-constexpr UINT kWmGetDpiScaledSize = 0x02E4;
-
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 
@@ -136,13 +133,9 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // rectangle WM_DPICHANGED suggests holds the scaled client area.
       *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)), width_);
       return TRUE;
-    case WM_DPICHANGED: {
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-      LayOut(FormScale(HIWORD(wParam)));
+    case WM_DPICHANGED:
+      LayOut(TakeSuggestedRectangle(Handle(), wParam, lParam));
       return 0;
-    }
     case WM_CLOSE:
       return 0;  // the run ends through "終了" only
     case WM_QUERYENDSESSION:

@@ -29,10 +29,6 @@ using platform::win32::EditBox;
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8); }
 std::string Utf8(const std::wstring& wide) { return platform::WideToUtf8(wide); }
 
-// From Windows 10 1703 on; older headers lack it.
-constexpr UINT kWmGetDpiScaledSize = 0x02E4;
-static_assert(kWmGetDpiScaledSize == WM_DPICHANGED + 4);
-
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -99,13 +95,9 @@ LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // rectangle WM_DPICHANGED suggests holds the scaled client area.
       *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)));
       return TRUE;
-    case WM_DPICHANGED: {
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-      layout_.Apply(FormScale(HIWORD(wParam)));
+    case WM_DPICHANGED:
+      layout_.Apply(TakeSuggestedRectangle(Handle(), wParam, lParam));
       return 0;
-    }
     case WM_CLOSE:
       SBtn_CanselClick();  // the close box acts as "キャンセル"
       return 0;

@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text_codec.h"
 #include "platform/win32/monitors.h"
+#include "platform/win32/ui_font.h"
+#include "platform/win32/unique_handle.h"
 #include "settings_editor/display_cases.h"
 #include "settings_editor/form_scale.h"
 #include "settings_editor/item_editor_layout.h"
@@ -75,6 +78,41 @@ void ExpectChildrenInside(HWND window, const std::string& what) {
   }
 }
 
+// The text of a label or a button of one line fits its control at the
+// scale: measured in the forms' font (the Japanese face at the scaled cell
+// height), it is no wider than the control less `margin` on each side.
+struct TextRow {
+  int id;
+  editor::FontSpec font;  // at 96 DPI
+  int margin = 0;         // a button's edge and pressed offset
+};
+
+template <typename Find>
+void ExpectTextsFit(Find controlOf, const std::vector<TextRow>& rows, const FormScale& scale) {
+  platform::win32::WindowDc screen(nullptr);
+  for (const TextRow& row : rows) {
+    HWND control = controlOf(row.id);
+    ASSERT_NE(control, nullptr) << row.id;
+    const editor::FontSpec font = scale(row.font);
+    LOGFONTW look{};
+    look.lfHeight = font.pixels;  // the cell height, as the forms ask for it
+    look.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    look.lfUnderline = font.underline;
+    look.lfCharSet = SHIFTJIS_CHARSET;
+    look.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpynW(look.lfFaceName, platform::win32::JapaneseFaceName(), LF_FACESIZE);
+    platform::win32::UniqueGdiObject<HFONT> handle(::CreateFontIndirectW(&look));
+    platform::win32::SelectedObject chosen(screen.Get(), handle.Get());
+    const std::wstring text = platform::Utf8ToWide(WindowText(control));
+    SIZE extent{};
+    ::GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    const LayoutRect place = PlaceInParent(control);
+    EXPECT_LE(extent.cx, place.width - 2 * scale(row.margin))
+        << "\"" << WindowText(control) << "\" (" << row.id << ") is clipped at " << scale.Dpi() << " DPI";
+    EXPECT_LE(extent.cy, place.height) << "\"" << WindowText(control) << "\" is cut at the bottom";
+  }
+}
+
 // The frame that the system draws around a window of `window`'s styles at
 // a DPI: its width and its height.
 SIZE FrameAt(HWND window, int dpi) {
@@ -122,6 +160,7 @@ TEST_F(ScaledEditor, SettingsWindowComesAtTheScaledSizeWithItsControlsOnTheirSca
   ExpectRows(rows, scale);
   // The list's rows are as high as its font.
   EXPECT_EQ(::SendMessageW(Main(ids::ListBox_ItemList), LB_GETITEMHEIGHT, 0, 0), scale(kListRowHeight));
+  ExpectTextsFit([&](int id) { return Main(id); }, {{ids::Label22, {kCaptionFontPx}}}, scale);
   PaintedScreenshot("narrow-" + std::to_string(scale.Dpi()));
 
   // Wide: the timing page.
@@ -146,6 +185,21 @@ TEST_F(ScaledEditor, SettingsWindowComesAtTheScaledSizeWithItsControlsOnTheirSca
       {"Panel1's unit", Control(panel1, ids::TimingUnit), two.unit},
   };
   ExpectRows(rows, scale);
+  const editor::FontSpec body{kFormFontPx};
+  const editor::FontSpec caption{kCaptionFontPx};
+  std::vector<TextRow> texts = {
+      {ids::Label15, {kFormFontPx, true, true}}, {ids::Label2, {kFormFontPx, true, true}},
+      {ids::Label1, caption},                    {ids::Label24, caption},
+      {ids::Label8, caption},                    {ids::Label7, caption},
+      {ids::SpeedButton2, body, 2},              {ids::SBtn_ItemEdit, body, 2},
+      {ids::SBtn_ItemDel, body, 2},              {ids::SBtn_End, body, 2},
+      {ids::Label_PenTouchHint, {kHintFontPx}},
+  };
+  for (int i = 0; i < editor::kTimingBarCount; ++i) {
+    texts.push_back({ids::TimingCaption + i, caption});
+    texts.push_back({ids::TimingUnit + i, caption});
+  }
+  ExpectTextsFit([&](int id) { return Main(id); }, texts, scale);
   // The closed drop-down list takes the height of its font.
   const LayoutRect combo = PlaceInParent(Main(ids::ComboBox1));
   EXPECT_EQ(combo.x, scale(kComboBox1Rect.x));
@@ -184,20 +238,27 @@ TEST_F(ScaledEditor, ItemEditorComesAtTheScaledSizeWithEveryPageOnItsScaledRows)
     int page;
     const char* name;
     std::vector<std::pair<int, LayoutRect>> rows;  // the page's own controls
+    std::vector<int> texts;                         // its labels and buttons of one line
   };
   const Page pages[] = {
-      {ids::SpeedButton1, ids::Panel_Moji, "moji", {{ids::MojiLabel, kMojiLabelRect}, {ids::Memo, kMemoRect}}},
+      {ids::SpeedButton1,
+       ids::Panel_Moji,
+       "moji",
+       {{ids::MojiLabel, kMojiLabelRect}, {ids::Memo, kMemoRect}},
+       {ids::MojiLabel}},
       {ids::SpeedButton3,
        ids::Panel_SKey,
        "skey",
        {{ids::CheckBox_Ctrl, kCheckBoxCtrlRect},
         {ids::Edit_keyIn, kEditKeyInRect},
         {ids::Edit_keyIn2Key, kEditKeyIn2KeyRect},
-        {ids::SBtn_SKeyClear, kSBtnSKeyClearRect}}},
+        {ids::SBtn_SKeyClear, kSBtnSKeyClearRect}},
+       {ids::SKeyLabel, ids::PlusLabel, ids::SBtn_SKeyClear}},
       {ids::SpeedButton4,
        ids::Panel_App,
        "app",
-       {{ids::Edit_AppName, kEditAppNameRect}, {ids::SBtn_CmnDlg, kSBtnCmnDlgRect}}},
+       {{ids::Edit_AppName, kEditAppNameRect}, {ids::SBtn_CmnDlg, kSBtnCmnDlgRect}},
+       {ids::AppLabel, ids::SBtn_CmnDlg}},
       {ids::SpeedButton5,
        ids::Panel_Ope,
        "ope",
@@ -207,7 +268,8 @@ TEST_F(ScaledEditor, ItemEditorComesAtTheScaledSizeWithEveryPageOnItsScaledRows)
       {ids::SpeedButton6,
        ids::Panel_INet,
        "inet",
-       {{ids::INetLabel, kINetLabelRect}, {ids::SBtn_UrlGet, kSBtnUrlGetRect}, {ids::Edit_Url, kEditUrlRect}}},
+       {{ids::INetLabel, kINetLabelRect}, {ids::SBtn_UrlGet, kSBtnUrlGetRect}, {ids::Edit_Url, kEditUrlRect}},
+       {ids::INetNote, ids::UrlLabel, ids::SBtn_UrlGet}},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.name);
@@ -229,6 +291,13 @@ TEST_F(ScaledEditor, ItemEditorComesAtTheScaledSizeWithEveryPageOnItsScaledRows)
     rows.push_back({"SBtn_Cansel", Sub(ids::SBtn_Cansel), kSBtnCanselRect});
     rows.push_back({"SBtn_Set", Sub(ids::SBtn_Set), kSBtnSetRect});
     ExpectRows(rows, scale);
+    const editor::FontSpec font{kFontPx};
+    std::vector<TextRow> texts = {{ids::NameLabel, font},
+                                  {ids::PageTitle + (page.page - ids::Panel_Moji), font},
+                                  {ids::SBtn_Cansel, font, 2},
+                                  {ids::SBtn_Set, font, 2}};
+    for (int id : page.texts) texts.push_back({id, font, 0});
+    ExpectTextsFit([&](int id) { return Sub(id); }, texts, scale);
     ExpectChildrenInside(dialog, "the dialog");
     ExpectChildrenInside(Sub(page.page), "the page");
     PaintedScreenshot("page-" + std::string(page.name) + "-" + std::to_string(scale.Dpi()));

@@ -168,7 +168,7 @@ TEST(ItemEditorLayout, PlacesAreTheDesignedOnesSaveTheNamedDepartures) {
       {"SBtn_CmnDlg", kSBtnCmnDlgRect, {232, 128, 45, 21}},
       // Panel_INet.
       {"INetLabel", kINetLabelRect, {8, 60, 267, 29}, Row::Departs},  // clear of the name strip
-      {"INetNote", kINetNoteRect, {4, 100}},
+      {"INetNote", kINetNoteRect, {4, 100}, Row::Departs},  // its text at 144 DPI needs the room
       {"SBtn_UrlGet", kSBtnUrlGetRect, {152, 96, 125, 21}},
       {"UrlLabel", kUrlLabelRect, {8, 124}, Row::Departs},  // a 14 px row ends at the URL box
       {"Edit_Url", kEditUrlRect, {4, 136, 277, 20}},
