@@ -23,6 +23,7 @@ namespace qpad::e2e {
 namespace {
 
 using editor::FormScale;
+namespace item_editor_layout = editor::item_editor_layout;
 using platform::LayoutRect;
 
 using ScaledEditor = EditorE2eTest;
@@ -126,6 +127,24 @@ SIZE ClientSize(HWND window) {
   RECT client;
   ::GetClientRect(window, &client);
   return {client.right, client.bottom};
+}
+
+// Sends WM_DPICHANGED as Windows does when `window` of `editor` moves to a
+// monitor of `dpi`: the rectangle it suggests lies in the receiver's memory,
+// as a message of the system carries it.
+void SendDpiChanged(const ChildProcess& editor, HWND window, const FormScale& dpi, const RECT& suggested) {
+  HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, editor.Id());
+  ASSERT_NE(process, nullptr);
+  void* remote = ::VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(remote, nullptr);
+  EXPECT_TRUE(::WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr));
+  ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi.Dpi(), dpi.Dpi()), reinterpret_cast<LPARAM>(remote));
+  ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  ::CloseHandle(process);
+}
+
+bool Same(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 void ChooseDisplayCase(HWND form, HWND combo, int displayCase) {
@@ -327,19 +346,10 @@ TEST_F(ScaledEditor, SettingsWindowMovedToAMonitorOfAnotherDpiTakesTheSuggestedR
   // Somewhere else, so that the move shows; the whole window on the screen.
   const RECT suggested{0, 0, other(wideClientAt96) + frame.cx, other(kClientHeight) + frame.cy};
   ASSERT_NE(before.left, suggested.left);
-  HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, editor.Id());
-  ASSERT_NE(process, nullptr);
-  void* remote = ::VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  ASSERT_NE(remote, nullptr);
-  ASSERT_TRUE(::WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr));
-  ::SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(other.Dpi(), other.Dpi()), reinterpret_cast<LPARAM>(remote));
-  ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
+  SendDpiChanged(editor, form, other, suggested);
 
   const RECT after = WindowRect(form);
-  EXPECT_TRUE(after.left == suggested.left && after.top == suggested.top && after.right == suggested.right &&
-              after.bottom == suggested.bottom)
-      << after.left << "," << after.top << " " << after.right << "," << after.bottom;
+  EXPECT_TRUE(Same(after, suggested)) << after.left << "," << after.top << " " << after.right << "," << after.bottom;
   const std::vector<Row> rows = {
       {"ListBox_ItemList", Main(ids::ListBox_ItemList), kListBoxItemListRect},
       {"SpeedButton2", Main(ids::SpeedButton2), kSpeedButton2Rect},
@@ -354,6 +364,29 @@ TEST_F(ScaledEditor, SettingsWindowMovedToAMonitorOfAnotherDpiTakesTheSuggestedR
   // The system answers a window's DPI from its monitor, which has not
   // changed here; only the message moved the window.
   PaintedScreenshot("moved-to-" + std::to_string(other.Dpi()));
+
+  // The item editor, open, moved the same way.
+  OpenItemEditor(ids::SpeedButton2);
+  HWND dialog = SubForm();
+  // The size it answers to WM_GETDPISCALEDSIZE: the design less its frame
+  // at 96 DPI, scaled, in the frame at the new DPI.
+  const SIZE dialogFrameAt96 = FrameAt(dialog, platform::kBaseDpi);
+  const SIZE dialogFrame = FrameAt(dialog, other.Dpi());
+  const int designedHeight = platform::win32::SystemMetricForDpi(SM_CYCAPTION, platform::kBaseDpi) +
+                             item_editor_layout::kHeightBelowCaption;
+  const RECT dialogSuggested{
+      20, 20, 20 + other(item_editor_layout::kWindowWidth - dialogFrameAt96.cx) + dialogFrame.cx,
+      20 + other(designedHeight - dialogFrameAt96.cy) + dialogFrame.cy};
+  SendDpiChanged(editor, dialog, other, dialogSuggested);
+  EXPECT_TRUE(Same(WindowRect(dialog), dialogSuggested));
+  ExpectRows({{"page", Sub(ids::Panel_Moji), item_editor_layout::kPageRect},
+              {"Memo", Sub(ids::Memo), item_editor_layout::kMemoRect},
+              {"Edit_Name", Sub(ids::Edit_Name), item_editor_layout::kEditNameRect},
+              {"SBtn_Set", Sub(ids::SBtn_Set), item_editor_layout::kSBtnSetRect}},
+             other);
+  PaintedScreenshot("item-editor-moved-to-" + std::to_string(other.Dpi()));
+  TapSub(ids::SBtn_Cansel);
+  ASSERT_TRUE(WaitUntil([&] { return !ItemEditorOpen(); }));
   EndEditor(editor);
 }
 
