@@ -212,8 +212,7 @@ void TFrm_Set::CreateControls() {
   expand.centreVertically = true;
   f.Label(w, ids::Label22, L"拡張→", kLabel22Rect, expand);
   f.FlatButton(w, ids::SBtn_Kakutyou, L"", kSBtnKakutyouRect, font);
-  // Placed by the width mode (LayOut), not by its row.
-  CreateFlatButton(w, ids::SBtn_End, L"終了", kSBtnEndRect, FormFont(font, FormScale()));
+  f.FlatButton(w, ids::SBtn_End, L"終了", kSBtnEndRect, font);  // then moved by the width mode
 
   // Right half: the timing page.
   f.Label(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", kLabel8Rect, TitleStripLook());
@@ -270,9 +269,7 @@ void TFrm_Set::LayOut(const FormScale& scale) {
   layout_.Apply(scale);
   // A list box takes its rows' height from a new font; the design's comes after.
   ItemList().SetItemHeight(scale(kListRowHeight));
-  HWND end = Control(ids::SBtn_End);
-  PlaceControl(end, {endButtonLeft_, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}, scale);
-  ::SendMessageW(end, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(FontSpec{kFormFontPx}, scale)), TRUE);
+  PlaceEndButton();
   ArrangeTimingPanels();
   LoadPicture();
 }
@@ -300,6 +297,10 @@ void TFrm_Set::FormShow() {
   ApplyWidth(kNarrow);
   // The first opening keeps "終了" where the design put it.
   endButtonLeft_ = kEndButtonDesignLeft;
+  PlaceEndButton();
+}
+
+void TFrm_Set::PlaceEndButton() {
   PlaceControl(Control(ids::SBtn_End), {endButtonLeft_, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height},
                layout_.Scale());
 }
@@ -454,8 +455,7 @@ void TFrm_Set::ApplyWidth(const WidthMode& mode) {
   endButtonLeft_ = mode.endButtonLeft;
   const SIZE size = WindowSizeAt(layout_.Scale(), mode);
   ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  PlaceControl(Control(ids::SBtn_End), {endButtonLeft_, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height},
-               layout_.Scale());
+  PlaceEndButton();
   HWND expand = Control(ids::SBtn_Kakutyou);
   if (!mode.expandButtonVisible && ::GetFocus() == expand) ::SetFocus(Control(ids::SBtn_End));
   // The label goes with its button, so that no caption points at nothing.
