@@ -189,9 +189,10 @@ TEST_F(SystemPage, VersionShowsTheBuildsVersion) {
   HWND about = FindProcessWindow(qpad.Id(), L"TAboutBox");
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(about); }));
   // The dialog's face between the panel's bevel and its edge, beside the
-  // version text, and on the OK button.
+  // version text, and just left of the OK button (whose own face is the
+  // visual style's, not the dialog's, with common controls 6).
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 + 6, 76 + 12}, face}}));
+  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 - 3, 76 + 12}, face}}));
   Screenshot("about-box");
   EXPECT_EQ(WindowText(about), "Quillpad バージョン情報");
   EXPECT_EQ(WindowText(::GetDlgItem(about, TAboutBox::kLabelVerId)), QPAD_VERSION);
