@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the settings editor's four explanatory pictures, one per display
 case of its timing page: what the pen does, when the button panel shows and
-hides, and which numbered timing covers which stretch.
+hides, and which numbered timing covers which stretch. Each is drawn for a
+96-DPI screen ("説明１.bmp") and again, at scale, for screens of 144 and 192
+DPI ("説明１@144.bmp", "説明１@192.bmp"), so that the editor shows it sharp
+at 150 % and 200 % instead of stretching the small one.
 
     scripts/make-explanatory-pictures.py [output folder]
 
@@ -105,16 +108,30 @@ CASES = [
 ]
 
 
+# The DPIs each picture is drawn for; 96 is the picture of the plain name.
+DPIS = (96, 144, 192)
+
+
+def scaled(extent, dpi):
+    """As the editor scales its layout: to the nearest pixel, halves up."""
+    return (extent * dpi + 48) // 96
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "settings_editor", "pictures")
     os.makedirs(out, exist_ok=True)
     for name, parts in CASES:
-        target = os.path.join(out, name)
-        command = ["/usr/bin/convert", "-size", f"{WIDTH}x{HEIGHT}", "xc:white",
-                   "-font", FONT, "-strokewidth", "1"] + parts + ["-type", "TrueColor", "BMP3:" + target]
-        subprocess.run(command, check=True)
-        print(target)
+        stem, extension = os.path.splitext(name)
+        for dpi in DPIS:
+            target = os.path.join(out, name if dpi == 96 else f"{stem}@{dpi}{extension}")
+            # Every shape and text drawn at the scale, not enlarged afterwards.
+            scale = [] if dpi == 96 else ["-affine", f"{dpi / 96},0,0,{dpi / 96},0,0"]
+            command = (["/usr/bin/convert", "-size", f"{scaled(WIDTH, dpi)}x{scaled(HEIGHT, dpi)}", "xc:white"]
+                       + scale + ["-font", FONT, "-strokewidth", "1"] + parts
+                       + ["-type", "TrueColor", "BMP3:" + target])
+            subprocess.run(command, check=True)
+            print(target)
 
 
 if __name__ == "__main__":

@@ -36,7 +36,9 @@ while [ "$(tr -cd . <<<"$version4" | wc -c)" -lt 3 ]; do version4="$version4.0";
 dist="$tree/dist"
 symbols="$tree/symbols"
 programs=(Qpad.exe Qpad_Set.exe Qpad_Hook.dll)
-explanatory=(説明１.bmp 説明２.bmp 説明３.bmp 説明４.bmp)
+# Each picture drawn for 96 DPI and again for 144 and 192 DPI.
+explanatory=()
+for stem in 説明１ 説明２ 説明３ 説明４; do explanatory+=("$stem.bmp" "$stem@144.bmp" "$stem@192.bmp"); done
 for file in "${programs[@]}" "${explanatory[@]}"; do
   [ -f "$dist/$file" ] || fail "$dist/$file is missing; build the Windows tree first"
 done

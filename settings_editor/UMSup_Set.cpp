@@ -4,6 +4,7 @@
 
 #include "platform/text_codec.h"
 #include "platform/win32/message_pump.h"
+#include "platform/win32/monitors.h"
 #include "protocol/hook_protocol.h"
 #include "settings_editor/UMSup_SetSub.h"
 #include "settings_editor/categories.h"
@@ -28,6 +29,9 @@ using platform::win32::ListBox;
 using platform::win32::PictureBox;
 using platform::win32::ProcessPendingMessages;
 using platform::win32::TrackBar;
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 
 // The selector buttons in the order of the category table.
 struct SelectorButton {
@@ -60,13 +64,13 @@ LabelLook TitleStripLook() {
   look.back = kTeal;
   look.text = kWhite;
   look.centreVertically = true;
-  look.font = FormFont(kCaptionFontPx);
+  look.font = {kCaptionFontPx};
   return look;
 }
 
 LabelLook PlainLook(int fontPx, bool bold = false, bool underline = false) {
   LabelLook look;
-  look.font = FormFont(fontPx, bold, underline);
+  look.font = {fontPx, bold, underline};
   return look;
 }
 
@@ -75,7 +79,7 @@ LabelLook WhiteBoxLook(Align align) {
   look.back = kWhite;
   look.align = align;
   look.centreVertically = true;
-  look.font = FormFont(kCaptionFontPx);
+  look.font = {kCaptionFontPx};
   return look;
 }
 
@@ -87,17 +91,16 @@ TFrm_Set::TFrm_Set(DataFolder data, TFrm_SetSub& itemEditor)
     : data_(std::move(data)), itemEditor_(itemEditor) {}
 
 bool TFrm_Set::Create() {
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-  RECT frame{0, 0, kWide.windowWidth, kClientHeight};
-  ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  // At the scale of the monitor where the window opens.
+  const platform::MonitorInfo monitor = platform::win32::MonitorAtPoint(kScreenPosition);
+  const SIZE size = WindowSizeAt(FormScale(monitor.dpi), kNarrow);
+  const platform::Point at = ScreenPositionOn(kScreenPosition, {size.cx, size.cy}, monitor);
   platform::win32::WindowDescription description;
   description.className = kClassName;
   description.caption = L"Quillpad カスタマイズ";
-  description.style = style;
-  description.exStyle = exStyle;
-  description.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kNarrow.windowWidth,
-                 kScreenPosition.y + frame.bottom - frame.top};
+  description.style = kStyle;
+  description.exStyle = kExStyle;
+  description.bounds = {at.x, at.y, at.x + size.cx, at.y + size.cy};
   description.background = SolidBrush(kMoneyGreen);
   if (!CreateNativeWindow(description)) return false;
   if (!FormCreate()) {
@@ -125,6 +128,14 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
+    case kWmGetDpiScaledSize:
+      // The size the window takes on a monitor of another DPI, so that the
+      // rectangle WM_DPICHANGED suggests holds the scaled client area.
+      *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)), width_);
+      return TRUE;
+    case WM_DPICHANGED:
+      LayOut(TakeSuggestedRectangle(Handle(), wParam, lParam));
+      return 0;
     case WM_CLOSE:
       return 0;  // the run ends through "終了" only
     case WM_QUERYENDSESSION:
@@ -142,6 +153,7 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TFrm_Set::FormCreate() {
   CreateControls();
+  LayOut(FormScale(platform::win32::DpiForWindow(Handle())));
   // Linked only when the resident program runs; its absence is no fault.
   if (residentLink_.OpenExisting()) {
     hookWindow_ = residentLink_.Window();
@@ -174,67 +186,68 @@ bool TFrm_Set::FormCreate() {
 
 void TFrm_Set::CreateControls() {
   HWND w = Handle();
-  HFONT font = FormFont(kFormFontPx);
+  const FontSpec font{kFormFontPx};
+  FormLayout& f = layout_;
 
   // Left half: menu item editing.
-  CreateLabel(w, ids::Label7, L"　メニュー項目編集", kLabel7Rect, TitleStripLook());
+  f.Label(w, ids::Label7, L"　メニュー項目編集", kLabel7Rect, TitleStripLook());
   for (int i = 0; i < kCategoryCount; ++i) {
-    HWND button = CreateFlatButton(w, kSelectors[i].id, kSelectors[i].hint, SelectorButtonRect(i), font);
+    HWND button = f.FlatButton(w, kSelectors[i].id, kSelectors[i].hint, SelectorButtonRect(i), font);
     ::EnableWindow(button, FALSE);  // until the menus are known to be there
   }
-  CreateLabel(w, ids::Label15, L"項目リスト", kLabel15Rect, PlainLook(kFormFontPx, true, true));
-  CreateLabel(w, ids::Label2, L"", kLabel2Rect, PlainLook(kFormFontPx, true, true));
-  ListBox list(CreateControl(w, ids::ListBox_ItemList, L"LISTBOX", L"",
-                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kListBoxItemListRect, font,
-                             WS_EX_CLIENTEDGE));
-  list.SetItemHeight(kListRowHeight);
-  CreateFlatButton(w, ids::SBtn_Up, L"", kSBtnUpRect, font);
-  CreateFlatButton(w, ids::SBtn_Dn, L"", kSBtnDnRect, font);
-  CreateLabel(w, ids::Label1, L"入替", kLabel1Rect, PlainLook(kCaptionFontPx));
-  CreateFlatButton(w, ids::SpeedButton2, L"項目追加", kSpeedButton2Rect, font);
-  CreateFlatButton(w, ids::SBtn_ItemEdit, L"選択項目編集", kSBtnItemEditRect, font);
-  CreateFlatButton(w, ids::SBtn_ItemDel, L"選択項目削除", kSBtnItemDelRect, font);
+  f.Label(w, ids::Label15, L"項目リスト", kLabel15Rect, PlainLook(kFormFontPx, true, true));
+  f.Label(w, ids::Label2, L"", kLabel2Rect, PlainLook(kFormFontPx, true, true));
+  f.Standard(w, ids::ListBox_ItemList, L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+             kListBoxItemListRect, font, WS_EX_CLIENTEDGE);
+  f.FlatButton(w, ids::SBtn_Up, L"", kSBtnUpRect, font);
+  f.FlatButton(w, ids::SBtn_Dn, L"", kSBtnDnRect, font);
+  f.Label(w, ids::Label1, L"入替", kLabel1Rect, PlainLook(kCaptionFontPx));
+  f.FlatButton(w, ids::SpeedButton2, L"項目追加", kSpeedButton2Rect, font);
+  f.FlatButton(w, ids::SBtn_ItemEdit, L"選択項目編集", kSBtnItemEditRect, font);
+  f.FlatButton(w, ids::SBtn_ItemDel, L"選択項目削除", kSBtnItemDelRect, font);
   LabelLook rule;
   rule.back = kGrey;
-  CreateLabel(w, ids::Label6, L"", kLabel6Rect, rule);
+  f.Label(w, ids::Label6, L"", kLabel6Rect, rule);
   LabelLook expand = PlainLook(kCaptionFontPx);
   expand.centreVertically = true;
-  CreateLabel(w, ids::Label22, L"拡張→", kLabel22Rect, expand);
-  CreateFlatButton(w, ids::SBtn_Kakutyou, L"", kSBtnKakutyouRect, font);
-  CreateFlatButton(w, ids::SBtn_End, L"終了", kSBtnEndRect, font);
+  f.Label(w, ids::Label22, L"拡張→", kLabel22Rect, expand);
+  f.FlatButton(w, ids::SBtn_Kakutyou, L"", kSBtnKakutyouRect, font);
+  f.FlatButton(w, ids::SBtn_End, L"終了", kSBtnEndRect, font);  // then moved by the width mode
 
   // Right half: the timing page.
-  CreateLabel(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", kLabel8Rect, TitleStripLook());
-  ComboBox combo(CreateControl(w, ids::ComboBox1, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                               kComboBox1Rect, FormFont(kCaptionFontPx)));
+  f.Label(w, ids::Label8, L"　タイミング設定（詳細はマニュアル参照）", kLabel8Rect, TitleStripLook());
+  ComboBox combo(f.Standard(w, ids::ComboBox1, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                            kComboBox1Rect, FontSpec{kCaptionFontPx}));
   for (const DisplayCase& displayCase : DisplayCases()) combo.AddString(Wide(displayCase.text));
   LabelLook white;
   white.back = kWhite;
-  CreateLabel(w, ids::Label3, L"", kLabel3Rect, white);
+  f.Label(w, ids::Label3, L"", kLabel3Rect, white);
+  // Placed and sized with its picture (PlacePicture).
   HWND image =
       CreateControl(w, ids::Image1, L"STATIC", L"", SS_BITMAP, {kImage1Place.x, kImage1Place.y, 0, 0}, nullptr);
   ::SetWindowPos(image, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   for (int i = 0; i < kTimingBarCount; ++i) CreateTimingPanel(i);
   CreatePenTouchPanel();
-  CreateFlatButton(w, ids::SBtn_Kakutyou2, L"", kSBtnKakutyou2Rect, font);
-  CreateLabel(w, ids::Label24, L"←拡張閉じる", kLabel24Rect, expand);
+  f.FlatButton(w, ids::SBtn_Kakutyou2, L"", kSBtnKakutyou2Rect, font);
+  f.Label(w, ids::Label24, L"←拡張閉じる", kLabel24Rect, expand);
 }
 
 void TFrm_Set::CreateTimingPanel(int index) {
   const TimingBar& bar = TimingBars()[index];
   const bool oneLine = bar.oneLine;
   const TimingPanelRows& rows = oneLine ? kOneLineRows : kTwoLineRows;
-  HWND panel = CreatePanel(Handle(), ids::TimingPanel + index,
-                           TimingPanelRect(oneLine ? kPanel8Top : TimingPanelFirstTop(index), oneLine), kMoneyGreen,
-                           true);
+  FormLayout& f = layout_;
+  // Its top is the display case's (ArrangeTimingPanels).
+  HWND panel = f.Panel(Handle(), ids::TimingPanel + index,
+                       TimingPanelRect(oneLine ? kPanel8Top : TimingPanelFirstTop(index), oneLine), kMoneyGreen, true);
   panels_[index] = panel;
   LabelLook caption = PlainLook(kCaptionFontPx);
   caption.centreVertically = oneLine;
-  CreateLabel(panel, ids::TimingCaption + index, Wide(bar.caption), rows.caption, caption);
-  TrackBar trackBar(CreateControl(panel, ids::TimingBar + index, TRACKBAR_CLASSW, L"",
-                                  WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, rows.bar, nullptr));
-  CreateLabel(panel, ids::TimingValue + index, L"", rows.value, WhiteBoxLook(oneLine ? Align::Center : Align::Right));
-  CreateLabel(panel, ids::TimingUnit + index, Wide(bar.unit), rows.unit, WhiteBoxLook(Align::Left));
+  f.Label(panel, ids::TimingCaption + index, Wide(bar.caption), rows.caption, caption);
+  TrackBar trackBar(f.Standard(panel, ids::TimingBar + index, TRACKBAR_CLASSW, L"",
+                               WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, rows.bar, std::nullopt));
+  f.Label(panel, ids::TimingValue + index, L"", rows.value, WhiteBoxLook(oneLine ? Align::Center : Align::Right));
+  f.Label(panel, ids::TimingUnit + index, Wide(bar.unit), rows.unit, WhiteBoxLook(Align::Left));
   trackBar.SetRange(bar.min, bar.max);
   trackBar.SetLineSize(bar.lineSize);
   trackBar.SetPageSize(bar.pageSize);
@@ -243,12 +256,30 @@ void TFrm_Set::CreateTimingPanel(int index) {
 }
 
 void TFrm_Set::CreatePenTouchPanel() {
-  HWND panel = CreatePanel(Handle(), ids::Panel_PenTouch, kPanelPenTouchRect, kMoneyGreen, true);
-  CreateControl(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する",
-                WS_TABSTOP | BS_AUTOCHECKBOX, kCheckBoxPenTouchOnlyRect, FormFont(kCaptionFontPx));
+  FormLayout& f = layout_;
+  HWND panel = f.Panel(Handle(), ids::Panel_PenTouch, kPanelPenTouchRect, kMoneyGreen, true);
+  f.Standard(panel, ids::CheckBox_PenTouchOnly, L"BUTTON", L"ペンとタッチだけに反応する", WS_TABSTOP | BS_AUTOCHECKBOX,
+             kCheckBoxPenTouchOnlyRect, FontSpec{kCaptionFontPx});
   // A pen tablet whose driver has Windows Ink off sends plain mouse input.
-  CreateLabel(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません",
-              kLabelPenTouchHintRect, PlainLook(kHintFontPx));
+  f.Label(panel, ids::Label_PenTouchHint, L"※Windows Ink を切ったペンタブレットは反応しません", kLabelPenTouchHintRect,
+          PlainLook(kHintFontPx));
+}
+
+void TFrm_Set::LayOut(const FormScale& scale) {
+  layout_.Apply(scale);
+  // A list box takes its rows' height from a new font; the design's comes after.
+  ItemList().SetItemHeight(scale(kListRowHeight));
+  PlaceEndButton();
+  ArrangeTimingPanels();
+  LoadPicture();
+}
+
+SIZE TFrm_Set::WindowSizeAt(const FormScale& scale, const WidthMode& mode) {
+  // The widths of the tables are the whole window's: their frame's share at
+  // 96 DPI becomes the frame at the scale, the rest is scaled.
+  const SIZE frameAt96 = WindowFrame(kStyle, kExStyle, FormScale());
+  const SIZE frame = WindowFrame(kStyle, kExStyle, scale);
+  return {WindowExtent(mode.windowWidth, frameAt96.cx, frame.cx, scale), scale(kClientHeight) + frame.cy};
 }
 
 void TFrm_Set::FormShow() {
@@ -265,8 +296,13 @@ void TFrm_Set::FormShow() {
   ComboBox1Change();
   ApplyWidth(kNarrow);
   // The first opening keeps "終了" where the design put it.
-  ::SetWindowPos(Control(ids::SBtn_End), nullptr, kEndButtonDesignLeft, kBottomRowTop, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+  endButtonLeft_ = kEndButtonDesignLeft;
+  PlaceEndButton();
+}
+
+void TFrm_Set::PlaceEndButton() {
+  PlaceControl(Control(ids::SBtn_End), {endButtonLeft_, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height},
+               layout_.Scale());
 }
 
 void TFrm_Set::OnCommand(int id, int notification) {
@@ -361,24 +397,42 @@ void TFrm_Set::SBtn_UpDnClick(MoveDirection direction) {
 void TFrm_Set::ComboBox1Change() {
   int displayCase = ComboBox(Control(ids::ComboBox1)).Selection();
   // The picture first; a missing or unreadable one leaves the box blank.
+  displayCase_ = displayCase;
+  LoadPicture();
+  tops_ = PanelTopsFor(displayCase);
+  ArrangeTimingPanels();
+}
+
+void TFrm_Set::LoadPicture() {
+  // The one drawn for the scale, else a smaller one; a missing or
+  // unreadable picture leaves the box blank.
+  PictureBox(Control(ids::Image1)).SetBitmap(nullptr);
   picture_.Reset();
-  if (displayCase >= 0 && displayCase < kDisplayCaseCount) {
-    std::wstring path = (platform::ProgramFolder() / Wide(DisplayCases()[displayCase].picture)).wstring();
-    picture_.Reset(static_cast<HBITMAP>(
-        ::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  for (const std::string& file : PictureFilesFor(displayCase_, layout_.Scale().Dpi())) {
+    const std::wstring path = (platform::ProgramFolder() / platform::Utf8ToWide(file)).wstring();
+    picture_.Reset(static_cast<HBITMAP>(::LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+    if (picture_) break;
   }
+  PictureBox(Control(ids::Image1)).SetBitmap(picture_.Get());
+  PlacePicture();
+}
+
+void TFrm_Set::PlacePicture() {
+  // At its own size, never stretched: a picture file has its pixels.
   HWND image = Control(ids::Image1);
-  PictureBox(image).SetBitmap(picture_.Get());
   BITMAP size{};
   if (picture_) ::GetObjectW(picture_.Get(), sizeof size, &size);
-  ::SetWindowPos(image, HWND_TOP, 0, 0, size.bmWidth, size.bmHeight, SWP_NOMOVE);
+  const platform::Point place = layout_.Scale()(kImage1Place);
+  ::SetWindowPos(image, HWND_TOP, place.x, place.y, size.bmWidth, size.bmHeight, 0);
   ::InvalidateRect(Control(ids::Label3), nullptr, TRUE);
   ::InvalidateRect(image, nullptr, TRUE);
+}
 
-  PanelTops tops = PanelTopsFor(displayCase);
+void TFrm_Set::ArrangeTimingPanels() {
+  const FormScale& scale = layout_.Scale();
   for (int i = 0; i < kTimingBarCount; ++i) {
-    if (tops[i]) {
-      ::SetWindowPos(panels_[i], nullptr, kTimingPanelLeft, *tops[i], 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (tops_[i]) {
+      ::SetWindowPos(panels_[i], nullptr, scale(kTimingPanelLeft), scale(*tops_[i]), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       ::ShowWindow(panels_[i], SW_SHOW);
     } else {
       ::ShowWindow(panels_[i], SW_HIDE);
@@ -397,12 +451,11 @@ void TFrm_Set::SBtn_KakutyouClick() { ApplyWidth(kWide); }
 void TFrm_Set::SBtn_Kakutyou2Click() { ApplyWidth(kNarrow); }
 
 void TFrm_Set::ApplyWidth(const WidthMode& mode) {
-  RECT frame;
-  ::GetWindowRect(Handle(), &frame);
-  ::SetWindowPos(Handle(), nullptr, 0, 0, mode.windowWidth, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SetWindowPos(Control(ids::SBtn_End), nullptr, mode.endButtonLeft, kBottomRowTop, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+  width_ = mode;
+  endButtonLeft_ = mode.endButtonLeft;
+  const SIZE size = WindowSizeAt(layout_.Scale(), mode);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceEndButton();
   HWND expand = Control(ids::SBtn_Kakutyou);
   if (!mode.expandButtonVisible && ::GetFocus() == expand) ::SetFocus(Control(ids::SBtn_End));
   // The label goes with its button, so that no caption points at nothing.
@@ -471,10 +524,10 @@ void TFrm_Set::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
   for (int i = 0; i < kCategoryCount; ++i)
     if (id == kSelectors[i].id)
-      return DrawFlatButton(item, kSelectors[i].art, Categories()[i].menu == currentMenu_);
+      return DrawFlatButton(item, kSelectors[i].art, Categories()[i].menu == currentMenu_, layout_.Scale());
   for (const PictureButton& button : kPictureButtons)
-    if (id == button.id) return DrawFlatButton(item, button.art, false);
-  DrawFlatButton(item, nullptr, false);
+    if (id == button.id) return DrawFlatButton(item, button.art, false, layout_.Scale());
+  DrawFlatButton(item, nullptr, false, layout_.Scale());
 }
 
 HWND TFrm_Set::Control(int id) const { return ControlById(Handle(), id); }

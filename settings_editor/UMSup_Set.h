@@ -14,8 +14,11 @@
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
+#include "settings_editor/display_cases.h"
+#include "settings_editor/form_scale.h"
 #include "settings_editor/item_list.h"
 #include "settings_editor/timing_bars.h"
+#include "settings_editor/win32/form_kit.h"
 #include "settings_editor/window_width.h"
 #include "shared/data_folder.h"
 #include "shared/menu_files.h"
@@ -46,6 +49,15 @@ class TFrm_Set : public platform::win32::Window {
   void CreateControls();
   void CreateTimingPanel(int index);
   void CreatePenTouchPanel();
+  // Every control, font and picture at `scale`: at creation, at the DPI of
+  // the monitor the window is on, and again when it moves to another DPI.
+  void LayOut(const FormScale& scale);
+  // The window's size at `scale` in a width mode.
+  static SIZE WindowSizeAt(const FormScale& scale, const WidthMode& mode);
+  void PlaceEndButton();  // where the width mode puts "終了"
+  void LoadPicture();  // the display case's picture for the scale, placed
+  void PlacePicture();
+  void ArrangeTimingPanels();  // the display case's panels at their tops
 
   void OnCommand(int id, int notification);
   void SelectCategory(int menu);  // SpeedButton1Click, SpeedButton3Click .. SpeedButton6Click
@@ -93,6 +105,11 @@ class TFrm_Set : public platform::win32::Window {
   int currentMenu_ = 0;  // 0: no category can be edited
   std::array<platform::win32::TrackBar, kTimingBarCount> bars_{};
   std::array<HWND, kTimingBarCount> panels_{};
+  win32::FormLayout layout_;
+  WidthMode width_ = kNarrow;
+  int endButtonLeft_ = kEndButtonDesignLeft;  // in the tables' pixels
+  int displayCase_ = -1;                      // shown on the timing page
+  PanelTops tops_{};                          // of the display case shown
   platform::win32::UniqueGdiObject<HBITMAP> picture_;
 };
 

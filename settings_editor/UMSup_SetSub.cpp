@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/modal_loop.h"
+#include "platform/win32/monitors.h"
 #include "settings_editor/form_ids.h"
 #include "settings_editor/item_editor_layout.h"
 #include "settings_editor/win32/browser_capture.h"
@@ -28,9 +29,12 @@ using platform::win32::EditBox;
 std::wstring Wide(const std::string& utf8) { return platform::Utf8ToWide(utf8); }
 std::string Utf8(const std::wstring& wide) { return platform::WideToUtf8(wide); }
 
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
 LabelLook TextLook(bool wrap = false) {
   LabelLook look;
-  look.font = FormFont(kFontPx);
+  look.font = {kFontPx};
   look.wrap = wrap;
   return look;
 }
@@ -49,16 +53,30 @@ class MemoFirstRow : public MemoRows {
 
 bool TFrm_SetSub::Create(HWND owner) {
   owner_ = owner;
+  // At the scale of the monitor where the dialog opens.
+  const platform::MonitorInfo monitor = platform::win32::MonitorAtPoint(kScreenPosition);
+  const SIZE size = WindowSizeAt(FormScale(monitor.dpi));
+  const platform::Point at = ScreenPositionOn(kScreenPosition, {size.cx, size.cy}, monitor);
   platform::win32::WindowDescription description;
   description.className = kClassName;
   description.caption = L"Quillpad カスタマイズ";
-  description.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  description.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  description.bounds = {kScreenPosition.x, kScreenPosition.y, kScreenPosition.x + kWindowWidth,
-                 kScreenPosition.y + ::GetSystemMetrics(SM_CYCAPTION) + kHeightBelowCaption};
+  description.style = kStyle;
+  description.exStyle = kExStyle;
+  description.bounds = {at.x, at.y, at.x + size.cx, at.y + size.cy};
   description.owner = owner;
   description.background = SolidBrush(kMoneyGreen);
   return CreateNativeWindow(description);
+}
+
+SIZE TFrm_SetSub::WindowSizeAt(const FormScale& scale) {
+  // The design gives the whole window: the frame's share at 96 DPI becomes
+  // the frame at the scale, the rest is scaled.
+  const SIZE frameAt96 = WindowFrame(kStyle, kExStyle, FormScale());
+  const SIZE frame = WindowFrame(kStyle, kExStyle, scale);
+  const int designedHeight =
+      platform::win32::SystemMetricForDpi(SM_CYCAPTION, platform::kBaseDpi) + kHeightBelowCaption;
+  return {WindowExtent(kWindowWidth, frameAt96.cx, frame.cx, scale),
+          WindowExtent(designedHeight, frameAt96.cy, frame.cy, scale)};
 }
 
 LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -72,6 +90,14 @@ LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
+    case kWmGetDpiScaledSize:
+      // The size the dialog takes on a monitor of another DPI, so that the
+      // rectangle WM_DPICHANGED suggests holds the scaled client area.
+      *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)));
+      return TRUE;
+    case WM_DPICHANGED:
+      layout_.Apply(TakeSuggestedRectangle(Handle(), wParam, lParam));
+      return 0;
     case WM_CLOSE:
       SBtn_CanselClick();  // the close box acts as "キャンセル"
       return 0;
@@ -111,42 +137,43 @@ LRESULT CALLBACK TFrm_SetSub::KeyBoxProc(HWND box, UINT message, WPARAM wParam, 
 
 void TFrm_SetSub::CreateControls() {
   HWND w = Handle();
-  HFONT font = FormFont(kFontPx);
+  const FontSpec font{kFontPx};
+  FormLayout& f = layout_;
   for (int kind = 0; kind < kItemKindCount; ++kind) pages_[kind] = CreatePage(static_cast<ItemKind>(kind));
 
   // The name strip lies over the upper part of whichever page is shown.
-  HWND strip = CreatePanel(w, ids::NamePanel, kNamePanelRect, kMoneyGreen, true);
-  CreateLabel(strip, ids::NameLabel, L"名称：", kNameLabelRect, TextLook());
-  CreateControl(strip, ids::Edit_Name, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kEditNameRect, font,
-                WS_EX_CLIENTEDGE);
+  HWND strip = f.Panel(w, ids::NamePanel, kNamePanelRect, kMoneyGreen, true);
+  f.Label(strip, ids::NameLabel, L"名称：", kNameLabelRect, TextLook());
+  f.Standard(strip, ids::Edit_Name, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kEditNameRect, font, WS_EX_CLIENTEDGE);
   ::SetWindowPos(strip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-  CreateFlatButton(w, ids::SBtn_Cansel, L"キャンセル", kSBtnCanselRect, font);
-  CreateFlatButton(w, ids::SBtn_Set, L"登録", kSBtnSetRect, font);
+  f.FlatButton(w, ids::SBtn_Cansel, L"キャンセル", kSBtnCanselRect, font);
+  f.FlatButton(w, ids::SBtn_Set, L"登録", kSBtnSetRect, font);
+  layout_.Apply(FormScale(platform::win32::DpiForWindow(w)));
 }
 
 HWND TFrm_SetSub::CreatePage(ItemKind kind) {
-  HFONT font = FormFont(kFontPx);
+  const FontSpec font{kFontPx};
+  FormLayout& f = layout_;
   const int index = static_cast<int>(kind);
-  HWND page = CreatePanel(Handle(), ids::Panel_Moji + index, kPageRect, kMoneyGreen, true);
+  HWND page = f.Panel(Handle(), ids::Panel_Moji + index, kPageRect, kMoneyGreen, true);
   ::ShowWindow(page, SW_HIDE);
   LabelLook title;
   title.back = kTeal;
   title.text = kWhite;
   title.centreVertically = true;
   title.font = font;
-  CreateLabel(page, ids::PageTitle + index, Wide(PageOf(kind).title), kTitleStripRect, title);
+  f.Label(page, ids::PageTitle + index, Wide(PageOf(kind).title), kTitleStripRect, title);
   const DWORD editStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 
   switch (kind) {
     case ItemKind::FixedText:
-      CreateLabel(page, ids::MojiLabel, L"投入したい文を入力してください。", kMojiLabelRect, TextLook());
-      CreateControl(page, ids::Memo, L"EDIT", L"",
-                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, kMemoRect, font,
-                    WS_EX_CLIENTEDGE);
+      f.Label(page, ids::MojiLabel, L"投入したい文を入力してください。", kMojiLabelRect, TextLook());
+      f.Standard(page, ids::Memo, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                 kMemoRect, font, WS_EX_CLIENTEDGE);
       break;
     case ItemKind::ShortcutKey: {
-      CreateLabel(page, ids::SKeyLabel, L"下のボックスにキーを入力してください", kSKeyLabelRect, TextLook());
+      f.Label(page, ids::SKeyLabel, L"下のボックスにキーを入力してください", kSKeyLabelRect, TextLook());
       const struct {
         int id;
         const wchar_t* text;
@@ -155,12 +182,11 @@ HWND TFrm_SetSub::CreatePage(ItemKind kind) {
                    {ids::CheckBox_Alt, L"Alt", kCheckBoxAltRect},
                    {ids::CheckBox_Ctrl, L"Ctrl", kCheckBoxCtrlRect}};
       for (const auto& box : boxes)
-        CreateControl(page, box.id, L"BUTTON", box.text, WS_TABSTOP | BS_AUTOCHECKBOX, box.bounds, font);
-      HWND keyIn = CreateControl(page, ids::Edit_keyIn, L"EDIT", L"", editStyle, kEditKeyInRect, font,
-                                 WS_EX_CLIENTEDGE);
-      CreateLabel(page, ids::PlusLabel, L"＋", kPlusLabelRect, TextLook());
-      HWND keyIn2 = CreateControl(page, ids::Edit_keyIn2Key, L"EDIT", L"", editStyle, kEditKeyIn2KeyRect, font,
-                                  WS_EX_CLIENTEDGE);
+        f.Standard(page, box.id, L"BUTTON", box.text, WS_TABSTOP | BS_AUTOCHECKBOX, box.bounds, font);
+      HWND keyIn = f.Standard(page, ids::Edit_keyIn, L"EDIT", L"", editStyle, kEditKeyInRect, font, WS_EX_CLIENTEDGE);
+      f.Label(page, ids::PlusLabel, L"＋", kPlusLabelRect, TextLook());
+      HWND keyIn2 =
+          f.Standard(page, ids::Edit_keyIn2Key, L"EDIT", L"", editStyle, kEditKeyIn2KeyRect, font, WS_EX_CLIENTEDGE);
       for (HWND box : {keyIn, keyIn2}) {
         ::SetWindowSubclass(box, KeyBoxProc, ::GetDlgCtrlID(box), reinterpret_cast<DWORD_PTR>(this));
         // The key boxes record keys, not text: with a Japanese input method
@@ -169,34 +195,32 @@ HWND TFrm_SetSub::CreatePage(ItemKind kind) {
       }
       LabelLook keys = TextLook();
       keys.text = RGB(0x00, 0x00, 0x80);
-      CreateLabel(page, ids::Label_Skey, L"", kLabelSkeyRect, keys);
-      CreateFlatButton(page, ids::SBtn_SKeyClear, L"クリア", kSBtnSKeyClearRect, font);
+      f.Label(page, ids::Label_Skey, L"", kLabelSkeyRect, keys);
+      f.FlatButton(page, ids::SBtn_SKeyClear, L"クリア", kSBtnSKeyClearRect, font);
       break;
     }
     case ItemKind::ProgramLaunch:
-      CreateLabel(page, ids::AppLabel, L"アプリケーションを選択してください（パス付きで指定）", kAppLabelRect,
-                  TextLook());
-      CreateControl(page, ids::Edit_AppName, L"EDIT", L"", editStyle, kEditAppNameRect, font, WS_EX_CLIENTEDGE);
-      CreateFlatButton(page, ids::SBtn_CmnDlg, L"・・・", kSBtnCmnDlgRect, font);
+      f.Label(page, ids::AppLabel, L"アプリケーションを選択してください（パス付きで指定）", kAppLabelRect, TextLook());
+      f.Standard(page, ids::Edit_AppName, L"EDIT", L"", editStyle, kEditAppNameRect, font, WS_EX_CLIENTEDGE);
+      f.FlatButton(page, ids::SBtn_CmnDlg, L"・・・", kSBtnCmnDlgRect, font);
       break;
     case ItemKind::WindowOperation: {
-      CreateLabel(page, ids::OpeLabel, L"下のボタンの何れかを選択してください", kOpeLabelRect, TextLook());
+      f.Label(page, ids::OpeLabel, L"下のボタンの何れかを選択してください", kOpeLabelRect, TextLook());
       for (const WindowOperationChoice& choice : WindowOperations())
-        CreateFlatButton(page, ids::SBtn_Ws + choice.tag - 1, Wide(choice.defaultName),
-                         OperationButtonRect(choice.tag), font);
+        f.FlatButton(page, ids::SBtn_Ws + choice.tag - 1, Wide(choice.defaultName), OperationButtonRect(choice.tag),
+                     font);
       LabelLook display = TextLook();
       display.back = kWhite;
-      CreateLabel(page, ids::Label_Ope, L"", kLabelOpeRect, display);
+      f.Label(page, ids::Label_Ope, L"", kLabelOpeRect, display);
       break;
     }
     case ItemKind::WebPage:
-      CreateLabel(page, ids::INetLabel,
-                  L"ブラウザで登録したいホームページを表示して、下記のボタンを押してください。", kINetLabelRect,
-                  TextLook(true));
-      CreateLabel(page, ids::INetNote, L"(Edge・Chrome・Firefox対応）", kINetNoteRect, TextLook());
-      CreateFlatButton(page, ids::SBtn_UrlGet, L"URLを取得する", kSBtnUrlGetRect, font);
-      CreateLabel(page, ids::UrlLabel, L"登録するURL", kUrlLabelRect, TextLook());
-      CreateControl(page, ids::Edit_Url, L"EDIT", L"", editStyle, kEditUrlRect, font, WS_EX_CLIENTEDGE);
+      f.Label(page, ids::INetLabel, L"ブラウザで登録したいホームページを表示して、下記のボタンを押してください。",
+              kINetLabelRect, TextLook(true));
+      f.Label(page, ids::INetNote, L"(Edge・Chrome・Firefox対応）", kINetNoteRect, TextLook());
+      f.FlatButton(page, ids::SBtn_UrlGet, L"URLを取得する", kSBtnUrlGetRect, font);
+      f.Label(page, ids::UrlLabel, L"登録するURL", kUrlLabelRect, TextLook());
+      f.Standard(page, ids::Edit_Url, L"EDIT", L"", editStyle, kEditUrlRect, font, WS_EX_CLIENTEDGE);
       break;
   }
   return page;
@@ -218,13 +242,16 @@ std::string TFrm_SetSub::ShowModal(const ItemHandOver& handOver) {
 }
 
 void TFrm_SetSub::FormShow() {
+  // At the scale of the monitor the dialog is on now.
+  const FormScale scale(platform::win32::DpiForWindow(Handle()));
+  if (scale != layout_.Scale()) layout_.Apply(scale);
   for (HWND page : pages_) {
     ::ShowWindow(page, SW_HIDE);
-    ::SetWindowPos(page, nullptr, kPageRect.x, kPageRect.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::SetWindowPos(page, nullptr, scale(kPageRect.x), scale(kPageRect.y), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
-  ::SetWindowPos(Handle(), nullptr, 0, 0, kWindowWidth,
-                 ::GetSystemMetrics(SM_CYCAPTION) + kHeightBelowCaption, SWP_NOMOVE | SWP_NOZORDER);
-  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, kNamePanelRect.x, kNamePanelRect.y, 0, 0, SWP_NOSIZE);
+  const SIZE size = WindowSizeAt(scale);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+  ::SetWindowPos(Control(ids::NamePanel), HWND_TOP, scale(kNamePanelRect.x), scale(kNamePanelRect.y), 0, 0, SWP_NOSIZE);
 
   form_ = OpenItemForm(handOver_);
   result_.clear();
@@ -379,9 +406,9 @@ void TFrm_SetSub::DrawButton(const DRAWITEMSTRUCT& item) {
   const int id = static_cast<int>(item.CtlID);
   if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + kWindowOperationCount) {
     int tag = id - ids::SBtn_Ws + 1;
-    return DrawFlatButton(item, art::WindowOperationArt(tag), tag == form_.operation);
+    return DrawFlatButton(item, art::WindowOperationArt(tag), tag == form_.operation, layout_.Scale());
   }
-  DrawFlatButton(item, nullptr, false);
+  DrawFlatButton(item, nullptr, false, layout_.Scale());
 }
 
 HWND TFrm_SetSub::Control(int id) const { return ControlById(Handle(), id); }

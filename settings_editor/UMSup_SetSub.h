@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/win32/window.h"
+#include "settings_editor/form_scale.h"
 #include "settings_editor/item_form.h"
+#include "settings_editor/win32/form_kit.h"
 
 namespace qpad::editor {
 
@@ -29,6 +31,8 @@ class TFrm_SetSub : public platform::win32::Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
   HWND CreatePage(ItemKind kind);
+  // The dialog's size at `scale`.
+  static SIZE WindowSizeAt(const FormScale& scale);
 
   void FormShow();
   void OnCommand(int id, int notification);
@@ -50,6 +54,7 @@ class TFrm_SetSub : public platform::win32::Window {
   HWND Control(int id) const;
 
   HWND owner_ = nullptr;
+  win32::FormLayout layout_;
   std::array<HWND, kItemKindCount> pages_{};
   ItemHandOver handOver_;
   ItemForm form_;

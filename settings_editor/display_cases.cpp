@@ -19,6 +19,9 @@ const std::array<std::array<Placement, 3>, kDisplayCaseCount> kPlacements = {{
     {{{"Panel7", 200}, {"Panel4", 248}, {"Panel5", 296}}},
 }};
 
+// The DPIs the pictures are drawn at besides 96, the largest first.
+constexpr int kPictureDpis[] = {192, 144};
+
 }  // namespace
 
 const std::array<DisplayCase, kDisplayCaseCount>& DisplayCases() {
@@ -39,6 +42,18 @@ PanelTops PanelTopsFor(int displayCase) {
   for (const Placement& place : kPlacements[displayCase])
     if (place.panel != nullptr) tops[TimingBarIndex(place.panel)] = place.top;
   return tops;
+}
+
+std::vector<std::string> PictureFilesFor(int displayCase, int dpi) {
+  if (displayCase < 0 || displayCase >= kDisplayCaseCount) return {};
+  const std::string picture = DisplayCases()[displayCase].picture;
+  const std::string stem = picture.substr(0, picture.rfind('.'));
+  const std::string extension = picture.substr(picture.rfind('.'));
+  std::vector<std::string> files;
+  for (int drawnAt : kPictureDpis)
+    if (drawnAt <= dpi) files.push_back(stem + "@" + std::to_string(drawnAt) + extension);
+  files.push_back(picture);
+  return files;
 }
 
 }  // namespace qpad::editor

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "settings_editor/timing_bars.h"
 
@@ -24,5 +26,12 @@ const std::array<DisplayCase, kDisplayCaseCount>& DisplayCases();
 // only the two fixed panels.
 using PanelTops = std::array<std::optional<int>, kTimingBarCount>;
 PanelTops PanelTopsFor(int displayCase);
+
+// The picture files to try for a display case on a screen of `dpi`, the
+// best first: beside each picture lie copies drawn at 144 and 192 DPI
+// ("説明１@144.bmp", "説明１@192.bmp"); a screen takes the largest one
+// drawn for its DPI or a lower one, shown at its own size and never
+// stretched, and the picture of 96 DPI last. UTF-8 names.
+std::vector<std::string> PictureFilesFor(int displayCase, int dpi);
 
 }  // namespace qpad::editor

@@ -68,7 +68,9 @@ constexpr LayoutRect kLabelOpeRect{8, 132, 273, 14};  // departure from 273×12:
 
 // Panel_INet.
 constexpr LayoutRect kINetLabelRect{8, 64, 273, 29};  // departure from 8,60 267×29: clear of the name strip
-constexpr LayoutRect kINetNoteRect{4, 100, 146, 14};
+// Departure from 4,100: from the page's edge up to "URLを取得する", as its
+// text at 18 px (144 DPI) is wider than 1.5 times its width at 12 px.
+constexpr LayoutRect kINetNoteRect{1, 100, 151, 14};
 constexpr LayoutRect kSBtnUrlGetRect{152, 96, 125, 21};
 constexpr LayoutRect kUrlLabelRect{8, 122, 200, 14};  // departure from 8,124: a 14 px row, ending at the URL box
 constexpr LayoutRect kEditUrlRect{4, 136, 277, 20};

@@ -20,6 +20,14 @@ int32_t ScreenDpi() {
 // programs still start on older systems.
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+// Both from Windows 10 1607 on, in user32.dll.
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
+template <typename Function>
+Function LookUpInUser32(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
 
 GetDpiForMonitorFn LookUpGetDpiForMonitor() {
   HMODULE shcore = ::LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -80,13 +88,28 @@ MonitorInfo MonitorAtPoint(Point p) {
 }
 
 int32_t DpiForWindow(HWND window) {
-  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto getDpiForWindow = LookUpInUser32<GetDpiForWindowFn>("GetDpiForWindow");
   if (getDpiForWindow != nullptr && window != nullptr) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi > 0) return static_cast<int32_t>(dpi);
   }
   return ScreenDpi();
+}
+
+int SystemMetricForDpi(int index, int32_t dpi) {
+  static const auto getSystemMetricsForDpi = LookUpInUser32<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
+  if (getSystemMetricsForDpi != nullptr && dpi > 0) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+  return ::GetSystemMetrics(index);
+}
+
+RECT WindowRectForClient(const RECT& client, DWORD style, DWORD exStyle, int32_t dpi) {
+  static const auto adjustForDpi = LookUpInUser32<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+  RECT frame = client;
+  if (adjustForDpi == nullptr || dpi <= 0 || !adjustForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
+    frame = client;
+    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  }
+  return frame;
 }
 
 }  // namespace qpad::platform::win32

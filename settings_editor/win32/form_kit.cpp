@@ -1,5 +1,8 @@
 #include "settings_editor/win32/form_kit.h"
 
+#include <uxtheme.h>
+#include <vsstyle.h>
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -7,6 +10,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/find_control.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/ui_font.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window_handles.h"
@@ -45,10 +49,24 @@ Look* LookOf(HWND window, UINT message, LPARAM lParam) {
   return look;
 }
 
+// A label's look with the font it draws in now: the look's font at the
+// scale of the form, set by the form's layout through WM_SETFONT.
+struct LabelState {
+  LabelLook look;
+  HFONT font;
+};
+
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* look = LookOf<LabelLook>(window, message, lParam);
-  if (!look) return ::DefWindowProcW(window, message, wParam, lParam);
+  auto* state = LookOf<LabelState>(window, message, lParam);
+  if (!state) return ::DefWindowProcW(window, message, wParam, lParam);
+  const LabelLook* look = &state->look;
   switch (message) {
+    case WM_SETFONT:
+      state->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) ::InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state->font);
     case WM_SETTEXT: {
       LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
       ::InvalidateRect(window, nullptr, TRUE);
@@ -66,7 +84,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       ::FillRect(dc, &area, SolidBrush(look->back));
       std::wstring text = WindowTextOf(window);
       if (!text.empty()) {
-        SelectedObject font(dc, look->font ? look->font : FormFont(15));
+        SelectedObject font(dc, state->font);
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, look->text);
         UINT format = DT_NOPREFIX;
@@ -116,6 +134,55 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// A drawing in the units of a 96-DPI screen on a DC of another scale: GDI
+// draws every line, shape and text at the scale itself, so pictures stay
+// sharp instead of being stretched from a small bitmap. Puts the DC's
+// transform and mode back at the end.
+class ScaledDrawing {
+ public:
+  ScaledDrawing(HDC dc, const FormScale& scale) : dc_(dc), mode_(::SetGraphicsMode(dc, GM_ADVANCED)) {
+    ::GetWorldTransform(dc, &before_);
+    const FLOAT factor = static_cast<FLOAT>(scale.Dpi()) / platform::kBaseDpi;
+    const XFORM transform{factor, 0.0f, 0.0f, factor, 0.0f, 0.0f};
+    ::SetWorldTransform(dc, &transform);
+  }
+  ~ScaledDrawing() {
+    ::SetWorldTransform(dc_, &before_);
+    ::SetGraphicsMode(dc_, mode_);
+  }
+  ScaledDrawing(const ScaledDrawing&) = delete;
+  ScaledDrawing& operator=(const ScaledDrawing&) = delete;
+
+ private:
+  HDC dc_;
+  int mode_;
+  XFORM before_{};
+};
+
+// With visual styles on, the standard controls beside the flat buttons (the
+// drop-down list, the check boxes, the edit boxes) are drawn by the theme:
+// a flat button's face is then the theme's push button, pressed while it
+// is held or latched down, so that both look alike. False when no theme is
+// on (the classic look, and Wine's); the caller draws the face itself.
+bool DrawThemedFace(HWND button, HDC dc, const RECT& area, bool pressed, bool enabled) {
+  if (!::IsAppThemed()) return false;
+  HTHEME theme = ::OpenThemeData(button, L"BUTTON");
+  if (theme == nullptr) return false;
+  const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : PBS_NORMAL;
+  RECT face = area;
+  if (::IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state))
+    ::DrawThemeParentBackground(button, dc, &face);
+  const bool drawn = SUCCEEDED(::DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr));
+  ::CloseThemeData(theme);
+  return drawn;
+}
+
+// A device rectangle in the units of a 96-DPI screen.
+RECT Unscaled(const RECT& r, const FormScale& scale) {
+  auto unscale = [&](LONG v) { return static_cast<LONG>(::MulDiv(v, platform::kBaseDpi, scale.Dpi())); };
+  return {unscale(r.left), unscale(r.top), unscale(r.right), unscale(r.bottom)};
+}
+
 }  // namespace
 
 HFONT FormFont(int pixelHeight, bool bold, bool underline) {
@@ -133,6 +200,68 @@ HFONT FormFont(int pixelHeight, bool bold, bool underline) {
     font.Reset(::CreateFontIndirectW(&look));
   }
   return font.Get();
+}
+
+HFONT FormFont(const FontSpec& font, const FormScale& scale) {
+  const FontSpec scaled = scale(font);
+  return FormFont(scaled.pixels, scaled.bold, scaled.underline);
+}
+
+HWND FormLayout::Add(HWND control, const LayoutRect& designed, std::optional<FontSpec> font) {
+  entries_.push_back({control, designed, font});
+  return control;
+}
+
+HWND FormLayout::Label(HWND parent, int id, const std::wstring& text, const LayoutRect& designed,
+                       const LabelLook& look) {
+  return Add(CreateLabel(parent, id, text, designed, look), designed, look.font);
+}
+
+HWND FormLayout::Panel(HWND parent, int id, const LayoutRect& designed, COLORREF back, bool raised) {
+  return Add(CreatePanel(parent, id, designed, back, raised), designed);
+}
+
+HWND FormLayout::FlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& designed,
+                            const FontSpec& font) {
+  return Add(CreateFlatButton(parent, id, text, designed, FormFont(font, FormScale())), designed, font);
+}
+
+HWND FormLayout::Standard(HWND parent, int id, const wchar_t* className, const std::wstring& text, DWORD style,
+                          const LayoutRect& designed, std::optional<FontSpec> font, DWORD exStyle) {
+  HWND control = platform::win32::CreateControl(parent, id, className, text, style, designed,
+                                                font ? FormFont(*font, FormScale()) : nullptr, exStyle);
+  return Add(control, designed, font);
+}
+
+void FormLayout::Apply(const FormScale& scale) {
+  scale_ = scale;
+  for (const Entry& entry : entries_) {
+    PlaceControl(entry.control, entry.designed, scale);
+    if (entry.font)
+      ::SendMessageW(entry.control, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(*entry.font, scale)), TRUE);
+    ::InvalidateRect(entry.control, nullptr, TRUE);
+  }
+}
+
+void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale) {
+  const LayoutRect place = scale(designed);
+  ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+#ifdef WM_GETDPISCALEDSIZE
+static_assert(kWmGetDpiScaledSize == WM_GETDPISCALEDSIZE);
+#endif
+
+FormScale TakeSuggestedRectangle(HWND form, WPARAM wParam, LPARAM lParam) {
+  const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+  ::SetWindowPos(form, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  return FormScale(HIWORD(wParam));
+}
+
+SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale) {
+  const RECT window = platform::win32::WindowRectForClient({0, 0, 0, 0}, style, exStyle, scale.Dpi());
+  return {window.right - window.left, window.bottom - window.top};
 }
 
 HBRUSH SolidBrush(COLORREF colour) {
@@ -162,9 +291,9 @@ void RegisterFormClasses(HINSTANCE instance) {
 
 HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
                  const LabelLook& look) {
-  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x,
-                           bounds.y, bounds.width, bounds.height, parent, ChildIdAsMenu(id),
-                           ::GetModuleHandleW(nullptr), const_cast<LabelLook*>(&look));
+  LabelState state{look, FormFont(look.font, FormScale())};
+  return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x, bounds.y,
+                           bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr), &state);
 }
 
 HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised) {
@@ -179,24 +308,29 @@ HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const Layou
   return platform::win32::CreateControl(parent, id, L"BUTTON", text, WS_TABSTOP | BS_OWNERDRAW, bounds, font);
 }
 
-void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown) {
+void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown, const FormScale& scale) {
   HDC dc = item.hDC;
   RECT area = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0 || latchedDown;
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
-  ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
-  if (latchedDown) {
-    // The current choice of a group: a lighter, sunken face.
-    RECT inner = area;
-    ::InflateRect(&inner, -1, -1);
-    ::FillRect(dc, &inner, SolidBrush(RGB(0xF4, 0xF8, 0xF4)));
+  if (!DrawThemedFace(item.hwndItem, dc, area, pressed, enabled)) {
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    if (latchedDown) {
+      // The current choice of a group: a lighter, sunken face.
+      RECT inner = area;
+      ::InflateRect(&inner, -scale(1), -scale(1));
+      ::FillRect(dc, &inner, SolidBrush(RGB(0xF4, 0xF8, 0xF4)));
+    }
+    ::DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   }
-  ::DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   RECT content = area;
-  ::InflateRect(&content, -2, -2);
-  if (pressed) ::OffsetRect(&content, 1, 1);
-  if (art) {
+  ::InflateRect(&content, -scale(2), -scale(2));
+  if (pressed) ::OffsetRect(&content, scale(1), scale(1));
+  if (art && scale.Dpi() == platform::kBaseDpi) {
     art(dc, content, enabled);
+  } else if (art) {
+    ScaledDrawing drawing(dc, scale);
+    art(dc, Unscaled(content, scale), enabled);
   } else {
     std::wstring text = WindowTextOf(item.hwndItem);
     ::SetBkMode(dc, TRANSPARENT);
@@ -207,7 +341,7 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown)
   }
   if (item.itemState & ODS_FOCUS) {
     RECT focus = area;
-    ::InflateRect(&focus, -3, -3);
+    ::InflateRect(&focus, -scale(3), -scale(3));
     ::DrawFocusRect(dc, &focus);
   }
 }

@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
+#include "settings_editor/form_scale.h"
 
 namespace qpad::editor::win32 {
 
@@ -26,6 +30,8 @@ constexpr const wchar_t* kApplicationTitle = L"Glidewarp-Set-";
 // system has it, else the first proportional Japanese face found. Fonts live
 // as long as the program.
 HFONT FormFont(int pixelHeight, bool bold = false, bool underline = false);
+// A font of the tables (pixels of a 96-DPI screen) at a form's scale.
+HFONT FormFont(const FontSpec& font, const FormScale& scale);
 
 enum class Align { Left, Center, Right };
 
@@ -35,7 +41,7 @@ struct LabelLook {
   Align align = Align::Left;
   bool wrap = false;
   bool centreVertically = false;
-  HFONT font = nullptr;
+  FontSpec font;  // at 96 DPI; the form's layout sets it at the form's scale
 };
 
 // Registers the label and panel classes; once per program.
@@ -58,8 +64,53 @@ HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const Layou
 using ButtonArt = void (*)(HDC dc, const RECT& area, bool enabled);
 
 // The face of a flat button: raised, or sunken while pressed or latched
-// down; then its picture when it has one, else its text.
-void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown);
+// down; then its picture when it has one, drawn at the form's scale, else
+// its text.
+void DrawFlatButton(const DRAWITEMSTRUCT& item, ButtonArt art, bool latchedDown, const FormScale& scale);
+
+// Every control of a form with its row of the layout tables and its font,
+// so that the form can be laid out at the scale of the monitor it is on,
+// at its creation and again when it moves to a monitor of another DPI.
+class FormLayout {
+ public:
+  // Records `control` (as created, at its 96-DPI row); returns it.
+  HWND Add(HWND control, const LayoutRect& designed, std::optional<FontSpec> font = std::nullopt);
+  // The controls of the kit and the standard ones, created at their rows
+  // and recorded.
+  HWND Label(HWND parent, int id, const std::wstring& text, const LayoutRect& designed, const LabelLook& look);
+  HWND Panel(HWND parent, int id, const LayoutRect& designed, COLORREF back, bool raised);
+  HWND FlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& designed, const FontSpec& font);
+  HWND Standard(HWND parent, int id, const wchar_t* className, const std::wstring& text, DWORD style,
+                const LayoutRect& designed, std::optional<FontSpec> font, DWORD exStyle = 0);
+  // Every recorded control at its row scaled, with its font at that scale.
+  void Apply(const FormScale& scale);
+  const FormScale& Scale() const { return scale_; }
+
+ private:
+  struct Entry {
+    HWND control;
+    LayoutRect designed;
+    std::optional<FontSpec> font;
+  };
+  std::vector<Entry> entries_;
+  FormScale scale_;
+};
+
+// Moves and sizes a control to a row of the tables at a form's scale.
+void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale);
+
+// WM_GETDPISCALEDSIZE (from Windows 10 1703 on; older headers lack it):
+// the system asks a window for its size at another DPI before it moves it
+// to a monitor of that DPI.
+constexpr UINT kWmGetDpiScaledSize = 0x02E4;
+
+// WM_DPICHANGED: moves the form to the rectangle the system suggests and
+// gives the scale of the new DPI, for the form to lay itself out again.
+FormScale TakeSuggestedRectangle(HWND form, WPARAM wParam, LPARAM lParam);
+
+// The frame the system draws around a window of these styles at a scale:
+// how much wider and higher the window is than its client area.
+SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale);
 
 // A brush of a colour, kept for the program's life.
 HBRUSH SolidBrush(COLORREF colour);

@@ -20,6 +20,8 @@ status=0
 for file in Qpad.exe Qpad_Set.exe Qpad_Hook.dll README.txt \
             Qpad.ini Main.csv History.csv Phrases.csv Shortcuts.csv Programs.csv WindowOps.csv \
             WebPages.csv Phrases3.csv 説明１.bmp 説明２.bmp 説明３.bmp 説明４.bmp \
+            説明１@144.bmp 説明２@144.bmp 説明３@144.bmp 説明４@144.bmp \
+            説明１@192.bmp 説明２@192.bmp 説明３@192.bmp 説明４@192.bmp \
             manual/ja/index.html manual/en/index.html; do
   [ -s "$folder/$file" ] || { echo "not in the zip: Quillpad/$file" >&2; status=1; }
 done

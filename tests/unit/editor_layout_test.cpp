@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "settings_editor/display_cases.h"
+#include "settings_editor/form_scale.h"
 #include "settings_editor/item_editor_layout.h"
 #include "settings_editor/settings_layout.h"
 #include "shared/item_record.h"
@@ -16,6 +18,9 @@ namespace qpad::editor {
 namespace {
 
 using platform::LayoutRect;
+using platform::MonitorInfo;
+using platform::Point;
+using platform::Rect;
 
 // A place as the design gives it: always left and top, the size where the
 // design fixes one.
@@ -163,7 +168,7 @@ TEST(ItemEditorLayout, PlacesAreTheDesignedOnesSaveTheNamedDepartures) {
       {"SBtn_CmnDlg", kSBtnCmnDlgRect, {232, 128, 45, 21}},
       // Panel_INet.
       {"INetLabel", kINetLabelRect, {8, 60, 267, 29}, Row::Departs},  // clear of the name strip
-      {"INetNote", kINetNoteRect, {4, 100}},
+      {"INetNote", kINetNoteRect, {4, 100}, Row::Departs},  // its text at 144 DPI needs the room
       {"SBtn_UrlGet", kSBtnUrlGetRect, {152, 96, 125, 21}},
       {"UrlLabel", kUrlLabelRect, {8, 124}, Row::Departs},  // a 14 px row ends at the URL box
       {"Edit_Url", kEditUrlRect, {4, 136, 277, 20}},
@@ -206,6 +211,189 @@ TEST(ItemEditorLayout, PageControlsLieUnderTheNameStripApartFromEachOther) {
             << "overlaps the control at " << b.x << "," << b.y;
       }
     }
+  }
+}
+
+// The tables scaled for a monitor of 144 or 192 DPI: one group of rows per
+// area (a half of the settings window, a timing panel, a page of the item
+// editor), each with the area that holds it. What holds at 96 DPI must hold
+// at the scale: rows that touch still touch, rows apart stay apart and in
+// the same order, and every row stays inside its area.
+struct RowGroup {
+  std::string name;
+  LayoutRect area;  // in the coordinates the rows are given in
+  std::vector<LayoutRect> rows;
+};
+
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+bool Inside(const LayoutRect& r, const LayoutRect& area) {
+  return r.x >= area.x && r.y >= area.y && r.Right() <= area.Right() && r.Bottom() <= area.Bottom();
+}
+
+void CheckScaledGroup(const RowGroup& group, const FormScale& scale) {
+  const LayoutRect area = scale(group.area);
+  for (size_t i = 0; i < group.rows.size(); ++i) {
+    const LayoutRect& a = group.rows[i];
+    const LayoutRect sa = scale(a);
+    SCOPED_TRACE(group.name + " row at " + std::to_string(a.x) + "," + std::to_string(a.y) + " at " +
+                 std::to_string(scale.Dpi()) + " DPI");
+    EXPECT_TRUE(Inside(a, group.area)) << "outside its area at 96 DPI";
+    EXPECT_TRUE(Inside(sa, area)) << sa.x << "," << sa.y << " " << sa.width << "x" << sa.height;
+    for (size_t j = 0; j < group.rows.size(); ++j) {
+      if (i == j) continue;
+      const LayoutRect& b = group.rows[j];
+      const LayoutRect sb = scale(b);
+      EXPECT_EQ(Overlap(a, b), Overlap(sa, sb)) << "with the row at " << b.x << "," << b.y;
+      if (a.Right() == b.x) EXPECT_EQ(sa.Right(), sb.x) << "no longer touches " << b.x << "," << b.y;
+      if (a.Bottom() == b.y) EXPECT_EQ(sa.Bottom(), sb.y) << "no longer touches " << b.x << "," << b.y;
+      if (a.Right() <= b.x) EXPECT_LE(sa.Right(), sb.x) << "runs into " << b.x << "," << b.y;
+      if (a.Bottom() <= b.y) EXPECT_LE(sa.Bottom(), sb.y) << "runs into " << b.x << "," << b.y;
+      if (a.x < b.x) EXPECT_LT(sa.x, sb.x);
+      if (a.y < b.y) EXPECT_LT(sa.y, sb.y);
+    }
+  }
+}
+
+std::vector<RowGroup> SettingsWindowGroups() {
+  using namespace settings_layout;
+  constexpr int kDesignedClientWidth = 643;
+  // The narrow client area: the narrow window less the frame of 10 that the
+  // wide window's width has around the designed client width.
+  const int narrowClient = kNarrow.windowWidth - (kWide.windowWidth - kDesignedClientWidth);
+  std::vector<RowGroup> groups;
+  RowGroup left{"left half", {0, 0, narrowClient, kBottomRowTop}, {}};
+  left.rows = {kLabel15Rect, kLabel2Rect,       kListBoxItemListRect, kSBtnUpRect,     kSBtnDnRect,
+               kLabel1Rect,  kSpeedButton2Rect, kSBtnItemEditRect,    kSBtnItemDelRect};
+  for (int i = 0; i < 5; ++i) left.rows.push_back(SelectorButtonRect(i));
+  groups.push_back(left);
+  groups.push_back({"narrow bottom row",
+                    {0, 0, narrowClient, kClientHeight},
+                    {kLabel22Rect,
+                     kSBtnKakutyouRect,
+                     {kNarrow.endButtonLeft, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}}});
+  groups.push_back({"wide bottom row",
+                    {0, 0, kDesignedClientWidth, kClientHeight},
+                    {kLabel6Rect,
+                     kSBtnKakutyou2Rect,
+                     kLabel24Rect,
+                     {kWide.endButtonLeft, kBottomRowTop, kSBtnEndRect.width, kSBtnEndRect.height}}});
+  // The timing page with the panels of every display case.
+  for (int displayCase = 0; displayCase < kDisplayCaseCount; ++displayCase) {
+    RowGroup right{
+        "timing page, case " + std::to_string(displayCase),
+        {kLabel8Rect.x, 0, kDesignedClientWidth - kLabel8Rect.x, kLabel6Rect.y},
+        {kLabel8Rect, {kComboBox1Rect.x, kComboBox1Rect.y, kComboBox1Rect.width, 23}, kLabel3Rect, kPanelPenTouchRect}};
+    const PanelTops tops = PanelTopsFor(displayCase);
+    for (int i = 0; i < kTimingBarCount; ++i)
+      if (tops[i]) right.rows.push_back(TimingPanelRect(*tops[i], i == kTimingBarCount - 1));
+    groups.push_back(right);
+  }
+  const auto rowsOf = [](const TimingPanelRows& r) {
+    return std::vector<LayoutRect>{r.caption, r.bar, r.value, r.unit};
+  };
+  groups.push_back({"two-line timing panel", {0, 0, kTimingPanelWidth, kTwoLinePanelHeight}, rowsOf(kTwoLineRows)});
+  groups.push_back({"Panel8", {0, 0, kTimingPanelWidth, kOneLinePanelHeight}, rowsOf(kOneLineRows)});
+  groups.push_back({"pen-and-touch panel",
+                    {0, 0, kPanelPenTouchRect.width, kPanelPenTouchRect.height},
+                    {kCheckBoxPenTouchOnlyRect, kLabelPenTouchHintRect}});
+  return groups;
+}
+
+std::vector<RowGroup> ItemEditorGroups() {
+  using namespace item_editor_layout;
+  // The client area: the window's width less its frame of 10, and the
+  // height below the caption less the frame's top and bottom of 5 each.
+  const LayoutRect client{0, 0, kWindowWidth - 10, kHeightBelowCaption - 10};
+  const LayoutRect page{0, 0, kPageRect.width, kPageRect.height};
+  const LayoutRect underStrip{0, kNameStripBottomInPage, kPageRect.width, kPageRect.height - kNameStripBottomInPage};
+  return {
+      {"dialog", client, {kPageRect, kSBtnCanselRect, kSBtnSetRect}},
+      {"name strip", {0, 0, kNamePanelRect.width, kNamePanelRect.height}, {kNameLabelRect, kEditNameRect}},
+      {"page",
+       page,
+       {kTitleStripRect,
+        {kNamePanelRect.x - kPageRect.x, kNamePanelRect.y - kPageRect.y, kNamePanelRect.width, kNamePanelRect.height}}},
+      {"Panel_Moji", underStrip, {kMojiLabelRect, kMemoRect}},
+      {"Panel_SKey",
+       underStrip,
+       {kSKeyLabelRect, kCheckBoxShiftRect, kCheckBoxAltRect, kCheckBoxCtrlRect, kEditKeyInRect, kPlusLabelRect,
+        kEditKeyIn2KeyRect, kLabelSkeyRect, kSBtnSKeyClearRect}},
+      {"Panel_App", underStrip, {kAppLabelRect, kEditAppNameRect, kSBtnCmnDlgRect}},
+      {"Panel_Ope",
+       underStrip,
+       {kOpeLabelRect, OperationButtonRect(1), OperationButtonRect(2), OperationButtonRect(3), OperationButtonRect(4),
+        OperationButtonRect(5), OperationButtonRect(6), OperationButtonRect(7), kLabelOpeRect}},
+      {"Panel_INet", underStrip, {kINetLabelRect, kINetNoteRect, kSBtnUrlGetRect, kUrlLabelRect, kEditUrlRect}},
+  };
+}
+
+TEST(ScaledFormLayout, RowsKeepTheirOrderTouchingEdgesAndAreasAt144And192Dpi) {
+  for (int dpi : {120, 144, 192}) {
+    for (const RowGroup& group : SettingsWindowGroups()) CheckScaledGroup(group, FormScale(dpi));
+    for (const RowGroup& group : ItemEditorGroups()) CheckScaledGroup(group, FormScale(dpi));
+  }
+}
+
+TEST(ScaledFormLayout, TheWindowsClientAreaScalesAndTheFrameIsTheSystemsAtThatDpi) {
+  using namespace settings_layout;
+  struct Case {
+    int dpi;
+    int frameAt96;
+    int frameAtDpi;
+    int narrow;  // window widths
+    int wide;
+  };
+  const Case cases[] = {
+      {96, 10, 10, 345, 653},   // as designed
+      {96, 16, 16, 345, 653},   // a system with a wider frame keeps the designed window at 96 DPI
+      {144, 10, 15, 518, 980},  // client 335 -> 503, 643 -> 965
+      {192, 10, 20, 690, 1306}, {192, 10, 12, 682, 1298},  // the frame as the system draws it, not scaled by the editor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dpi) + " DPI, frame " + std::to_string(c.frameAtDpi));
+    const FormScale scale(c.dpi);
+    EXPECT_EQ(WindowExtent(kNarrow.windowWidth, c.frameAt96, c.frameAtDpi, scale), c.narrow);
+    EXPECT_EQ(WindowExtent(kWide.windowWidth, c.frameAt96, c.frameAtDpi, scale), c.wide);
+  }
+  // The fonts' cell heights: 15 px becomes 23 and 30; bold and underline stay.
+  const FontSpec list{kFormFontPx, true, true};
+  EXPECT_EQ(FormScale(144)(list).pixels, 23);
+  EXPECT_EQ(FormScale(192)(list).pixels, 30);
+  EXPECT_TRUE(FormScale(192)(list).bold && FormScale(192)(list).underline);
+  EXPECT_EQ(FormScale(96)(list).pixels, kFormFontPx);
+}
+
+// Where the forms open, on made-up monitors: as far from the corner of the
+// monitor as designed, scaled, and kept in its work area.
+TEST(ScaledFormLayout, FormsOpenAtTheScaledDesignedPlaceInsideTheWorkArea) {
+  const Point designed = settings_layout::kScreenPosition;  // 180,123
+  struct Case {
+    std::string name;
+    MonitorInfo monitor;
+    Point size;  // of the window at the monitor's scale
+    Point expected;
+  };
+  const Case cases[] = {
+      {"96 DPI at 0,0", {{0, 0, 1024, 768}, {0, 0, 1024, 748}, 96}, {345, 512}, {180, 123}},
+      {"144 DPI at 0,0", {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 144}, {518, 760}, {270, 185}},
+      {"192 DPI at 0,0", {{0, 0, 3840, 2160}, {0, 0, 3840, 2100}, 192}, {690, 1000}, {360, 246}},
+      // The window would reach under the task bar: moved up to end above it.
+      {"144 DPI, 1600x900", {{0, 0, 1600, 900}, {0, 0, 1600, 860}, 144}, {518, 760}, {270, 100}},
+      // Larger than the work area: onto its top edge, moved left to fit.
+      {"192 DPI, 800x480", {{0, 0, 800, 480}, {0, 0, 800, 440}, 192}, {690, 1000}, {110, 0}},
+      // A monitor whose corner is not at 0,0 (the designed place lies on it).
+      {"144 DPI with its corner at 100,50",
+       {{100, 50, 2020, 1130}, {100, 50, 2020, 1090}, 144},
+       {518, 760},
+       {220, 160}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Point at = ScreenPositionOn(designed, c.size, c.monitor);
+    EXPECT_EQ(at, c.expected) << at.x << "," << at.y;
   }
 }
 

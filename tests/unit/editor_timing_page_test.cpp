@@ -3,6 +3,9 @@
 // shows exactly its panels.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "settings_editor/display_cases.h"
 #include "settings_editor/timing_bars.h"
 
@@ -73,6 +76,29 @@ TEST(TimingBars, RangesStepsAndUnits) {
     EXPECT_EQ(bar.lineSize, row.line);
     EXPECT_EQ(bar.pageSize, row.page);
     EXPECT_STREQ(bar.unit, row.unit);
+  }
+}
+
+// A screen takes the picture drawn for its DPI, else the largest drawn for
+// a lower one, else the 96-DPI picture; none is ever stretched.
+TEST(DisplayCases, APictureIsChosenByTheScreensDpiNeverLarger) {
+  const struct {
+    int displayCase;
+    int dpi;
+    std::vector<std::string> files;
+  } rows[] = {
+      {0, 96, {"説明１.bmp"}},
+      {0, 120, {"説明１.bmp"}},
+      {1, 144, {"説明２@144.bmp", "説明２.bmp"}},
+      {2, 168, {"説明３@144.bmp", "説明３.bmp"}},
+      {3, 192, {"説明４@192.bmp", "説明４@144.bmp", "説明４.bmp"}},
+      {3, 288, {"説明４@192.bmp", "説明４@144.bmp", "説明４.bmp"}},
+      {4, 144, {}},
+      {-1, 96, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.displayCase) + " at " + std::to_string(row.dpi));
+    EXPECT_EQ(PictureFilesFor(row.displayCase, row.dpi), row.files);
   }
 }
 
