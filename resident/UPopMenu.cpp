@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/program_start.h"
 #include "platform/win32/ui_font.h"
 #include "resident/UAbout.h"
@@ -39,6 +40,17 @@ UniqueIcon LoadPicture(int id, int size) {
       ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
 }
 
+// The menu window's frame at a DPI, as the system draws it.
+class Win32MenuFrame final : public MenuFrame {
+ public:
+  platform::Point OuterSize(int32_t clientWidth, int32_t clientHeight, int32_t dpi) const override {
+    return platform::win32::OuterSizeForDpi(clientWidth, clientHeight, kStyle, kExStyle, dpi);
+  }
+  int32_t CaptionHeight(int32_t dpi) const override {
+    return platform::win32::SystemMetricForDpi(SM_CYCAPTION, dpi);
+  }
+};
+
 std::wstring RowText(const std::string& text, RowEncoding encoding) {
   return encoding == RowEncoding::ShiftJis ? platform::Cp932ToWide(text) : platform::Utf8ToWide(text);
 }
@@ -66,15 +78,15 @@ TFrm_PopMenu::TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::file
       aboutBox_(aboutBox) {}
 
 bool TFrm_PopMenu::Create(HWND owner) {
-  RECT frame = {0, 0, kMenuClientWidth, kMenuClientHeight};
-  ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  // Made at 96 DPI; each showing lays it out at the DPI of its monitor.
+  const platform::Point outer = OuterSize(geometry_.Dpi());
   platform::win32::WindowDescription description;
   description.className = L"TFrm_PopMenu";
   description.caption = kApplicationTitle;  // never displayed: the window has no caption bar
   description.style = kStyle;
   description.exStyle = kExStyle;
   description.owner = owner;
-  description.bounds = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
+  description.bounds = {0, 0, outer.x, outer.y};
   if (!CreateNativeWindow(description)) return false;
   FormCreate();
   return true;
@@ -82,24 +94,15 @@ bool TFrm_PopMenu::Create(HWND owner) {
 
 void TFrm_PopMenu::FormCreate() {
   background_.Reset(::CreateSolidBrush(ToColorRef(kMenuBackground)));
-  font_ = platform::win32::CreateJapaneseFont(kMenuFontHeight);
-  titleFont_ = platform::win32::CreateJapaneseFont(kTitleFontHeight, FW_BOLD);
-  for (int k = 0; k < kShownCategoryButtons; ++k)
-    categoryPictures_[k] = LoadPicture(IDI_CATEGORY_FIRST + k, kCategoryPictureSize);
-  previousPicture_ = LoadPicture(IDI_PREVIOUS_PAGE, kArrowPictureSize);
-  nextPicture_ = LoadPicture(IDI_NEXT_PAGE, kArrowPictureSize);
-  handlePicture_ = LoadPicture(IDI_DRAG_HANDLE, kImagePtRect.width);
+  MakeLook();
 
   for (int k = 0; k < kShownCategoryButtons; ++k)
-    RadioButtons[k].Create(Handle(), CategoryButtonId(k + 1), CategoryButtonRect(k + 1),
-                           {kCategoryButtonFace, categoryPictures_[k].Get(), kCategoryPictureSize, L"", nullptr});
-  for (int row = 0; row < kMenuRows; ++row) Labels[row].Create(Handle(), row, font_.Get());
-  SBtn_Up.Create(Handle(), kSBtnUpId, kSBtnUpRect,
-                 {kSpeedButtonFace, previousPicture_.Get(), kArrowPictureSize, L"", nullptr});
-  SBtn_Dn.Create(Handle(), kSBtnDnId, kSBtnDnRect,
-                 {kSpeedButtonFace, nextPicture_.Get(), kArrowPictureSize, L"", nullptr});
-  SpeedButton_End.Create(Handle(), kSpeedButtonEndId, kSpeedButtonEndRect,
-                         {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()});
+    RadioButtons[k].Create(Handle(), CategoryButtonId(k + 1), geometry_.CategoryButton(k + 1), CategoryLook(k));
+  for (int row = 0; row < kMenuRows; ++row)
+    Labels[row].Create(Handle(), row, geometry_.Row(row), font_.Get(), geometry_.RowTextInset());
+  SBtn_Up.Create(Handle(), kSBtnUpId, geometry_.SBtnUp(), PreviousLook());
+  SBtn_Dn.Create(Handle(), kSBtnDnId, geometry_.SBtnDn(), NextLook());
+  SpeedButton_End.Create(Handle(), kSpeedButtonEndId, geometry_.SpeedButtonEnd(), EndLook());
 
   // The category buttons' hints.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
@@ -120,8 +123,79 @@ void TFrm_PopMenu::FormCreate() {
   }
 }
 
+void TFrm_PopMenu::MakeLook() {
+  font_ = platform::win32::CreateJapaneseFont(geometry_.MenuFontHeight());
+  titleFont_ = platform::win32::CreateJapaneseFont(geometry_.TitleFontHeight(), FW_BOLD);
+  for (int k = 0; k < kShownCategoryButtons; ++k)
+    categoryPictures_[k] = LoadPicture(IDI_CATEGORY_FIRST + k, geometry_.CategoryPictureSize());
+  previousPicture_ = LoadPicture(IDI_PREVIOUS_PAGE, geometry_.ArrowPictureSize());
+  nextPicture_ = LoadPicture(IDI_NEXT_PAGE, geometry_.ArrowPictureSize());
+  handlePicture_ = LoadPicture(IDI_DRAG_HANDLE, geometry_.HandlePictureSize());
+}
+
+PictureButton::Look TFrm_PopMenu::CategoryLook(int index) const {
+  return {kCategoryButtonFace, categoryPictures_[index].Get(), geometry_.CategoryPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::PreviousLook() const {
+  return {kSpeedButtonFace, previousPicture_.Get(), geometry_.ArrowPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::NextLook() const {
+  return {kSpeedButtonFace, nextPicture_.Get(), geometry_.ArrowPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::EndLook() const {
+  return {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()};
+}
+
+platform::Point TFrm_PopMenu::OuterSize(int32_t dpi) const {
+  const MenuGeometry geometry(dpi);
+  return Win32MenuFrame().OuterSize(geometry.ClientWidth(), geometry.ClientHeight(), dpi);
+}
+
+void TFrm_PopMenu::ApplyDpi(int32_t dpi) {
+  if (dpi == geometry_.Dpi()) return;
+  geometry_ = MenuGeometry(dpi);
+  // The children and the tool-tips take the new fonts and pictures before
+  // anything paints again, so the old ones can go at once.
+  MakeLook();
+  for (int k = 0; k < kShownCategoryButtons; ++k) {
+    RadioButtons[k].Place(geometry_.CategoryButton(k + 1));
+    RadioButtons[k].SetLook(CategoryLook(k));
+  }
+  for (int row = 0; row < kMenuRows; ++row) {
+    Labels[row].Place(geometry_.Row(row));
+    Labels[row].SetFont(font_.Get(), geometry_.RowTextInset());
+  }
+  SBtn_Up.Place(geometry_.SBtnUp());
+  SBtn_Up.SetLook(PreviousLook());
+  SBtn_Dn.Place(geometry_.SBtnDn());
+  SBtn_Dn.SetLook(NextLook());
+  SpeedButton_End.Place(geometry_.SpeedButtonEnd());
+  SpeedButton_End.SetLook(EndLook());
+  ::SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TFrm_PopMenu::OnDpiChanged(int32_t dpi, const RECT& suggested) {
+  // A showing lays the window out for its monitor before it moves there;
+  // the notice of that move changes nothing.
+  if (dpi == geometry_.Dpi()) return;
+  drag_.Rescale(geometry_.Dpi(), dpi);
+  ApplyDpi(dpi);
+  // The system's suggestion keeps the window under the pointer; its size is
+  // the one WM_GETDPISCALEDSIZE answered, taken again here for systems that
+  // do not ask.
+  const platform::Point outer = OuterSize(dpi);
+  ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.x, outer.y,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool TFrm_PopMenu::ShowModal(const MenuRequest& request) {
-  if (!page_.FormShow(request, Metrics())) return false;
+  if (page_.IsOpen()) return false;
+  // The window opens on the monitor of the requested corner, at its DPI.
+  const MenuOpening opening =
+      MenuOpeningAt({request.MenuLeft, request.MenuTop}, platform::win32::ReadDesktopLayout(), Win32MenuFrame());
+  ApplyDpi(opening.dpi);
+  if (!page_.FormShow(request, opening.metrics)) return false;
   FormShow();
   platform::win32::RunModalLoop(Handle(), [this] { return !page_.IsOpen(); }, /*dialogKeys=*/false);
   page_.Close();  // also when the program's end cut the loop short
@@ -133,16 +207,10 @@ void TFrm_PopMenu::FormShow() {
   wheel_.Reset();
   DrawPage();
   platform::Point at = page_.Position();
-  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  platform::Point outer = OuterSize(geometry_.Dpi());
+  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, outer.x, outer.y, SWP_SHOWWINDOW);
   MakeTopmost();
   ::SetForegroundWindow(Handle());
-}
-
-MenuMetrics TFrm_PopMenu::Metrics() const {
-  RECT frame;
-  ::GetWindowRect(Handle(), &frame);
-  return {frame.right - frame.left, frame.bottom - frame.top, ::GetSystemMetrics(SM_CXSCREEN),
-          ::GetSystemMetrics(SM_CYSCREEN), ::GetSystemMetrics(SM_CYCAPTION)};
 }
 
 void TFrm_PopMenu::DrawPage() {
@@ -155,7 +223,7 @@ void TFrm_PopMenu::DrawPage() {
   }
   if (titleBandShown_ != page_.TitleBandVisible()) {
     titleBandShown_ = page_.TitleBandVisible();
-    RECT top = {0, 0, kMenuClientWidth, kTitleBandRect.Bottom()};
+    RECT top = {0, 0, geometry_.ClientWidth(), geometry_.TitleBand().Bottom()};
     ::InvalidateRect(Handle(), &top, TRUE);
   }
 }
@@ -174,6 +242,14 @@ LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case platform::win32::kWmGetDpiScaledSize: {
+      const platform::Point outer = OuterSize(LOWORD(wParam));
+      *reinterpret_cast<SIZE*>(lParam) = {outer.x, outer.y};
+      return TRUE;
+    }
     case WM_MOUSEWHEEL:
       FormMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
       return 0;
@@ -214,7 +290,8 @@ void TFrm_PopMenu::FormPaint() {
   HDC dc = paint.Dc();
   if (titleBandShown_) {
     // Panel_TIcon: "Quillpad" in white on green.
-    RECT band = {kTitleBandRect.x, kTitleBandRect.y, kTitleBandRect.Right(), kTitleBandRect.Bottom()};
+    const LayoutRect title = geometry_.TitleBand();
+    RECT band = {title.x, title.y, title.Right(), title.Bottom()};
     UniqueGdiObject<HBRUSH> green(::CreateSolidBrush(ToColorRef(kTitleBandColour)));
     ::FillRect(dc, &band, green.Get());
     SelectedObject font(dc, titleFont_.Get());
@@ -222,8 +299,11 @@ void TFrm_PopMenu::FormPaint() {
     ::SetTextColor(dc, ToColorRef(kTitleTextColour));
     ::DrawTextW(dc, kApplicationTitle, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   } else if (handlePicture_) {
-    ::DrawIconEx(dc, kImagePtRect.x, kImagePtRect.y, handlePicture_.Get(), kImagePtRect.width,
-                 kImagePtRect.height, 0, nullptr, DI_NORMAL);
+    // Image_Pt: the image of the size that fits, centred on the handle.
+    const LayoutRect handle = geometry_.ImagePt();
+    const int32_t size = geometry_.HandlePictureSize();
+    ::DrawIconEx(dc, handle.x + (handle.width - size) / 2, handle.y + (handle.height - size) / 2,
+                 handlePicture_.Get(), size, size, 0, nullptr, DI_NORMAL);
   }
 }
 
@@ -231,7 +311,7 @@ LRESULT TFrm_PopMenu::WMNCHitTest(POINT screen) {
   RECT frame;
   ::GetWindowRect(Handle(), &frame);
   platform::Point fromCorner{screen.x - frame.left, screen.y - frame.top};
-  return MenuHitTest(fromCorner, page_.TitleBandVisible()) == MenuHit::Caption ? HTCAPTION : HTCLIENT;
+  return MenuHitTest(fromCorner, page_.TitleBandVisible(), geometry_) == MenuHit::Caption ? HTCAPTION : HTCLIENT;
 }
 
 void TFrm_PopMenu::OnCommand(int id) {
@@ -312,6 +392,9 @@ void TFrm_PopMenu::StartProgramFile(const std::filesystem::path& program) {
   platform::win32::StartProgramFile(program, SW_SHOW);
 }
 
-void TFrm_PopMenu::ShowAboutBox() { aboutBox_.ShowModal(); }
+void TFrm_PopMenu::ShowAboutBox() {
+  // On the monitor of the system page it was picked from.
+  aboutBox_.ShowModal(platform::win32::MonitorOfWindow(Handle()));
+}
 
 }  // namespace qpad::resident

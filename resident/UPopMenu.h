@@ -65,7 +65,17 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   void CloseMenu() { page_.Close(); }
   // Puts the page's rows, checked button and title band on the screen.
   void DrawPage();
-  MenuMetrics Metrics() const;
+  // Lays the window out at `dpi`: fonts, pictures and children; the caller
+  // sizes the window to OuterSize().
+  void ApplyDpi(int32_t dpi);
+  void MakeLook();
+  PictureButton::Look CategoryLook(int index) const;
+  PictureButton::Look PreviousLook() const;
+  PictureButton::Look NextLook() const;
+  PictureButton::Look EndLook() const;
+  platform::Point OuterSize(int32_t dpi) const;
+  // WM_DPICHANGED: moved onto a monitor of another DPI.
+  void OnDpiChanged(int32_t dpi, const RECT& suggested);
 
   // SystemPageHost
   void ShowMessage(std::string_view utf8Text) override;
@@ -80,6 +90,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   TAboutBox& aboutBox_;
   WheelNotches wheel_;
   platform::win32::WindowDrag drag_;  // Image_Pt
+  MenuGeometry geometry_;  // the layout at the DPI the window shows at
   bool actionRunning_ = false;  // a row's action is under way; other rows wait
   bool titleBandShown_ = false;
 

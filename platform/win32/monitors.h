@@ -8,12 +8,31 @@
 
 namespace qpad::platform::win32 {
 
+// WM_GETDPISCALEDSIZE (Windows 10 1703 on; the headers name it only for
+// that version): a per-monitor window about to change its DPI is asked for
+// its outer size at the new DPI, which then makes WM_DPICHANGED's suggested
+// rectangle.
+constexpr UINT kWmGetDpiScaledSize = 0x02E4;
+
 // Every monitor with its bounds, work area and DPI, the primary first, and
 // the virtual screen around them.
 DesktopLayout ReadDesktopLayout();
 
 // The monitor that holds `p`, or the nearest one.
 MonitorInfo MonitorAtPoint(Point p);
+
+// The monitor that holds the larger part of `window`, or the nearest one.
+MonitorInfo MonitorOfWindow(HWND window);
+
+// The system metric `index` (SM_CYCAPTION, ...) at `dpi`: GetSystemMetricsForDpi
+// where the system has it, else the metric at the screen's DPI scaled.
+int32_t SystemMetricForDpi(int index, int32_t dpi);
+
+// The outer size (width, height) of a window of `style` and `exStyle`
+// without a menu bar around a client area of `clientWidth` x `clientHeight`
+// at `dpi`: AdjustWindowRectExForDpi where the system has it, else
+// AdjustWindowRectEx, whose frame is the screen's.
+Point OuterSizeForDpi(int32_t clientWidth, int32_t clientHeight, DWORD style, DWORD exStyle, int32_t dpi);
 
 // The DPI of the monitor a window is on (GetDpiForWindow where the system
 // has it, else the screen's DPI).
