@@ -3,6 +3,7 @@
 // that DPI, stay inside the screen by a caption bar of that DPI, and their
 // rows and buttons act where they are drawn.
 #include <ostream>
+#include <string>
 
 #include "platform/dpi.h"
 #include "platform/win32/monitors.h"
@@ -52,7 +53,7 @@ TEST_F(ScaledMenu, SystemPageAndVersionBoxComeAtTheScreensScale) {
   ChildProcess& qpad = StartRunningQpad();
   HWND menu = OpenSystemPage(qpad);  // waits until drawn at the scaled places
   ASSERT_NE(menu, nullptr);
-  Screenshot("system-page");
+  Screenshot("system-page-" + std::to_string(dpi) + "dpi");
 
   EXPECT_EQ(ClientRect(menu), (LayoutRect{0, 0, g.ClientWidth(), g.ClientHeight()})) << "at " << dpi;
   for (int row = 0; row < kMenuRows; ++row) EXPECT_EQ(ChildRect(menu, RowId(row)), g.Row(row)) << "row " << row;
@@ -73,9 +74,14 @@ TEST_F(ScaledMenu, SystemPageAndVersionBoxComeAtTheScreensScale) {
   const AboutGeometry a(dpi);
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
   const LayoutRect ok = a.OkButton();
-  EXPECT_TRUE(WaitUntilDrawn(about, {{{a.Panel1().x / 2, a.Panel1().y / 2}, face},
-                                     {{ok.x + ok.width / 8, ok.y + ok.height / 2}, face}}));
-  Screenshot("about-box");
+  // The face outside the panel's bevel, beside the version text and above
+  // the OK button, where nothing else is drawn.
+  auto at = [dpi](POINT p) {
+    const platform::Point scaled = platform::ScaleForDpi(platform::Point{p.x, p.y}, dpi);
+    return POINT{scaled.x, scaled.y};
+  };
+  EXPECT_TRUE(WaitUntilDrawn(about, {{at({4, 4}), face}, {at({144 + 95, 48 + 6}), face}, {at({203 + 6, 76 - 6}), face}}));
+  Screenshot("about-box-" + std::to_string(dpi) + "dpi");
   EXPECT_EQ(ClientRect(about), (LayoutRect{0, 0, a.ClientWidth(), a.ClientHeight()}));
   EXPECT_EQ(ChildRect(about, TAboutBox::kOKButtonId), ok);
   EXPECT_EQ(ChildRect(about, TAboutBox::kLabelVerId), a.LabelVer());
@@ -99,11 +105,12 @@ class ScaledMenuItems : public PanelE2eTest {
 };
 
 TEST_F(ScaledMenuItems, CategoryPagingAndRowsActWhereTheyAreDrawn) {
-  const MenuGeometry g(ScreenDpi());
+  const int32_t dpi = ScreenDpi();
+  const MenuGeometry g(dpi);
   StartOverTarget();
   HWND menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
-  Screenshot("phrase-page");
+  Screenshot("phrase-page-" + std::to_string(dpi) + "dpi");
   EXPECT_EQ(ClientRect(menu), (LayoutRect{0, 0, g.ClientWidth(), g.ClientHeight()}));
   EXPECT_EQ(ChildRect(menu, CategoryButtonId(6)), g.CategoryButton(6));
   EXPECT_EQ(ChildRect(menu, RowId(15)), g.Row(15));

@@ -183,9 +183,11 @@ TEST_F(SystemPage, VersionShowsTheBuildsVersion) {
   HWND about = FindProcessWindow(qpad.Id(), L"TAboutBox");
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(about); }));
   // The dialog's face between the panel's bevel and its edge, beside the
-  // version text, and on the OK button.
+  // version text, and above the OK button. (The button itself is drawn by
+  // the visual style of common controls 6 where one is on, as in Wine's
+  // default theme, and then its face is not the dialog's.)
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 + 6, 76 + 12}, face}}));
+  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 + 6, 76 - 6}, face}}));
   Screenshot("about-box");
   EXPECT_EQ(WindowText(about), "Quillpad バージョン情報");
   EXPECT_EQ(WindowText(::GetDlgItem(about, TAboutBox::kLabelVerId)), QPAD_VERSION);
