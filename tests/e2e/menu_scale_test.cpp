@@ -11,6 +11,8 @@
 #include "resident/about_layout.h"
 #include "tests/e2e/panel_e2e_test.h"
 
+#include <commctrl.h>
+
 namespace qpad::platform {
 // For the failure messages.
 void PrintTo(const LayoutRect& r, std::ostream* out) {
@@ -116,6 +118,15 @@ TEST_F(ScaledMenuItems, CategoryPagingAndRowsActWhereTheyAreDrawn) {
   EXPECT_EQ(ChildRect(menu, RowId(15)), g.Row(15));
   const std::vector<std::string> phrases = MenuRows(menu);
   ASSERT_EQ(phrases[1], "二行の文");
+
+  // Resting on a category button brings its hint in the menu's font.
+  const RECT button = WindowRect(::GetDlgItem(menu, CategoryButtonId(kShortcutsButton)));
+  pointer.Move({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  HWND hint = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (hint = FindVisibleProcessWindow(Qpad().Id(), TOOLTIPS_CLASSW)) != nullptr; }))
+      << "no hint came";
+  Screenshot("hint-" + std::to_string(dpi) + "dpi");
+  EXPECT_GE(WindowRect(hint).bottom - WindowRect(hint).top, g.MenuFontHeight() + 2) << "the hint's text is clipped";
 
   // The phrases fill more than one page.
   TapChild(menu, kSBtnDnId);
