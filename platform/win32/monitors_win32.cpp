@@ -79,9 +79,7 @@ MonitorInfo MonitorAtPoint(Point p) {
   return ReadMonitor(::MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST));
 }
 
-MonitorInfo MonitorOfWindow(HWND window) {
-  return ReadMonitor(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-}
+MonitorInfo MonitorOfWindow(HWND window) { return ReadMonitor(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); }
 
 int32_t SystemMetricForDpi(int index, int32_t dpi) {
   using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);

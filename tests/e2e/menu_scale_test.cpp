@@ -82,7 +82,8 @@ TEST_F(ScaledMenu, SystemPageAndVersionBoxComeAtTheScreensScale) {
     const platform::Point scaled = platform::ScaleForDpi(platform::Point{p.x, p.y}, dpi);
     return POINT{scaled.x, scaled.y};
   };
-  EXPECT_TRUE(WaitUntilDrawn(about, {{at({4, 4}), face}, {at({144 + 95, 48 + 6}), face}, {at({203 + 6, 76 - 6}), face}}));
+  EXPECT_TRUE(
+      WaitUntilDrawn(about, {{at({4, 4}), face}, {at({144 + 95, 48 + 6}), face}, {at({203 + 6, 76 - 6}), face}}));
   Screenshot("about-box-" + std::to_string(dpi) + "dpi");
   EXPECT_EQ(ClientRect(about), (LayoutRect{0, 0, a.ClientWidth(), a.ClientHeight()}));
   EXPECT_EQ(ChildRect(about, TAboutBox::kOKButtonId), ok);

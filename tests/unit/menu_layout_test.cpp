@@ -139,9 +139,8 @@ TEST(MenuGeometry, EveryPictureSizeItLoadsIsInItsIconFile) {
     std::string file;
     PictureSizes sizes;
   };
-  std::vector<Picture> pictures = {{"previous.ico", kArrowPictureSizes},
-                                   {"next.ico", kArrowPictureSizes},
-                                   {"handle.ico", kHandlePictureSizes}};
+  std::vector<Picture> pictures = {
+      {"previous.ico", kArrowPictureSizes}, {"next.ico", kArrowPictureSizes}, {"handle.ico", kHandlePictureSizes}};
   for (int k = 1; k <= 6; ++k) pictures.push_back({"category" + std::to_string(k) + ".ico", kCategoryPictureSizes});
   for (const Picture& p : pictures) {
     const std::set<int32_t> held = IconSizes(p.file);
