@@ -151,6 +151,46 @@ TEST(MenuGeometry, EveryPictureSizeItLoadsIsInItsIconFile) {
     EXPECT_TRUE(programIcon.count(size)) << "qpad.ico lacks " << size;
 }
 
+TEST(AboutGeometry, AtEveryScaleTheBoxHoldsItsControlsAndTheIconCoversItsPicture) {
+  using namespace resident::about_layout;
+  struct Case {
+    int32_t dpi;
+    int32_t clientWidth, clientHeight, font, icon;
+    LayoutRect okButton;
+  };
+  const Case cases[] = {
+      {96, 292, 110, 12, 64, {203, 76, 75, 25}},
+      {120, 365, 138, 15, 80, {254, 95, 94, 31}},
+      {144, 438, 165, 18, 96, {305, 114, 112, 38}},
+      {192, 584, 220, 24, 128, {406, 152, 150, 50}},
+  };
+  for (const Case& c : cases) {
+    const AboutGeometry g(c.dpi);
+    EXPECT_EQ(g.ClientWidth(), c.clientWidth) << c.dpi;
+    EXPECT_EQ(g.ClientHeight(), c.clientHeight) << c.dpi;
+    EXPECT_EQ(g.FontHeight(), c.font) << c.dpi;
+    EXPECT_EQ(g.ProgramIconSize(), c.icon) << c.dpi;
+    EXPECT_EQ(g.OkButton(), c.okButton) << c.dpi;
+    EXPECT_GE(g.ProgramIconSize(), g.ProgramIcon().width) << c.dpi;
+    EXPECT_GE(g.ProgramIconSize(), g.ProgramIcon().height) << c.dpi;
+    for (const LayoutRect& inside : {g.ProgramIcon(), g.LabelVer(), g.OkButton()}) {
+      EXPECT_GE(inside.x, g.Panel1().x) << c.dpi;
+      EXPECT_GE(inside.y, g.Panel1().y) << c.dpi;
+      EXPECT_LE(inside.Right(), g.Panel1().Right()) << c.dpi;
+      EXPECT_LE(inside.Bottom(), g.Panel1().Bottom()) << c.dpi;
+    }
+    EXPECT_LE(g.Panel1().Right(), g.ClientWidth()) << c.dpi;
+    EXPECT_LE(g.Panel1().Bottom(), g.ClientHeight()) << c.dpi;
+  }
+}
+
+TEST(AboutGeometry, CentredOnTheMonitorItIsOpenedFrom) {
+  using resident::about_layout::CentredOn;
+  EXPECT_EQ(CentredOn({0, 0, 1024, 768}, 298, 137), (Point{363, 315}));  // one screen: as before
+  EXPECT_EQ(CentredOn({-1920, 0, 0, 1080}, 448, 200), (Point{-1184, 440}));
+  EXPECT_EQ(CentredOn({0, -1440, 2560, 0}, 600, 250), (Point{980, -845}));
+}
+
 TEST(FittingPictureSize, TakesTheLargestThatFitsElseTheSmallest) {
   EXPECT_EQ(FittingPictureSize(kCategoryPictureSizes, 24), 24);
   EXPECT_EQ(FittingPictureSize(kCategoryPictureSizes, 35), 30);
