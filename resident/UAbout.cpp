@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "platform/win32/controls.h"
+#include "platform/win32/dpi_window.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/monitors.h"
@@ -114,16 +115,6 @@ void TAboutBox::ApplyDpi(int32_t dpi) {
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TAboutBox::OnDpiChanged(int32_t dpi, const RECT& suggested) {
-  // A showing lays the box out for its monitor before it moves there; the
-  // notice of that move changes nothing.
-  if (dpi == geometry_.Dpi()) return;
-  ApplyDpi(dpi);
-  const platform::Point outer = OuterSize(dpi);
-  ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.x, outer.y,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void TAboutBox::ShowModal(const platform::MonitorInfo& monitor) {
   if (open_) return;
   open_ = true;
@@ -139,6 +130,12 @@ void TAboutBox::ShowModal(const platform::MonitorInfo& monitor) {
 }
 
 LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Moved onto a monitor of another DPI.
+  if (auto answer = platform::win32::HandleDpiMessage(
+          Handle(), message, wParam, lParam,
+          {[this] { return geometry_.Dpi(); }, [this](int32_t dpi) { return OuterSize(dpi); },
+           [this](int32_t dpi) { ApplyDpi(dpi); }}))
+    return *answer;
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) OKButtonClick();
@@ -152,14 +149,6 @@ LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       FormPaint();
       return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case platform::win32::kWmGetDpiScaledSize: {
-      const platform::Point outer = OuterSize(LOWORD(wParam));
-      *reinterpret_cast<SIZE*>(lParam) = {outer.x, outer.y};
-      return TRUE;
-    }
     default:
       return Default(message, wParam, lParam);
   }

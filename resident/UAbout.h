@@ -38,8 +38,6 @@ class TAboutBox final : public platform::win32::Window {
   void MakeLook();
   void PlaceControls();
   platform::Point OuterSize(int32_t dpi) const;
-  // WM_DPICHANGED: moved onto a monitor of another DPI.
-  void OnDpiChanged(int32_t dpi, const RECT& suggested);
 
   about_layout::AboutGeometry geometry_;  // the layout at the DPI the box shows at
   platform::win32::UniqueGdiObject<HFONT> font_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/text_codec.h"
+#include "platform/win32/dpi_window.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/monitors.h"
@@ -175,20 +176,6 @@ void TFrm_PopMenu::ApplyDpi(int32_t dpi) {
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TFrm_PopMenu::OnDpiChanged(int32_t dpi, const RECT& suggested) {
-  // A showing lays the window out for its monitor before it moves there;
-  // the notice of that move changes nothing.
-  if (dpi == geometry_.Dpi()) return;
-  drag_.Rescale(geometry_.Dpi(), dpi);
-  ApplyDpi(dpi);
-  // The system's suggestion keeps the window under the pointer; its size is
-  // the one WM_GETDPISCALEDSIZE answered, taken again here for systems that
-  // do not ask.
-  const platform::Point outer = OuterSize(dpi);
-  ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.x, outer.y,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 bool TFrm_PopMenu::ShowModal(const MenuRequest& request) {
   if (page_.IsOpen()) return false;
   // The window opens on the monitor of the requested corner, at its DPI.
@@ -230,6 +217,15 @@ void TFrm_PopMenu::DrawPage() {
 
 LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (drag_.OnMessage(Handle(), message, wParam)) return 0;
+  // Moved onto a monitor of another DPI, by its handle or by the system.
+  if (auto answer = platform::win32::HandleDpiMessage(
+          Handle(), message, wParam, lParam,
+          {[this] { return geometry_.Dpi(); }, [this](int32_t dpi) { return OuterSize(dpi); },
+           [this](int32_t dpi) {
+             drag_.Rescale(geometry_.Dpi(), dpi);
+             ApplyDpi(dpi);
+           }}))
+    return *answer;
   switch (message) {
     case WM_NCHITTEST:
       return WMNCHitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -242,14 +238,6 @@ LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) OnCommand(LOWORD(wParam));
       return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case platform::win32::kWmGetDpiScaledSize: {
-      const platform::Point outer = OuterSize(LOWORD(wParam));
-      *reinterpret_cast<SIZE*>(lParam) = {outer.x, outer.y};
-      return TRUE;
-    }
     case WM_MOUSEWHEEL:
       FormMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
       return 0;

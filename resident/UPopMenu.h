@@ -74,8 +74,6 @@ class TFrm_PopMenu final : public platform::win32::Window, private SystemPageHos
   PictureButton::Look NextLook() const;
   PictureButton::Look EndLook() const;
   platform::Point OuterSize(int32_t dpi) const;
-  // WM_DPICHANGED: moved onto a monitor of another DPI.
-  void OnDpiChanged(int32_t dpi, const RECT& suggested);
 
   // SystemPageHost
   void ShowMessage(std::string_view utf8Text) override;

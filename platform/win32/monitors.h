@@ -8,12 +8,6 @@
 
 namespace qpad::platform::win32 {
 
-// WM_GETDPISCALEDSIZE (Windows 10 1703 on; the headers name it only for
-// that version): a per-monitor window about to change its DPI is asked for
-// its outer size at the new DPI, which then makes WM_DPICHANGED's suggested
-// rectangle.
-constexpr UINT kWmGetDpiScaledSize = 0x02E4;
-
 // Every monitor with its bounds, work area and DPI, the primary first, and
 // the virtual screen around them.
 DesktopLayout ReadDesktopLayout();
