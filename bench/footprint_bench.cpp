@@ -28,7 +28,7 @@
 #include <sstream>
 #include <string>
 
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 #include "tests/e2e/support/bench_paths.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/hook_link_probe.h"
@@ -201,7 +201,7 @@ int wmain() {
   pointer.Tap({::GetSystemMetrics(SM_CXSCREEN) - 15, ::GetSystemMetrics(SM_CYSCREEN) - 10});
   if (!WaitUntil([&] { return ::IsWindowVisible(menu) != FALSE; })) return Fail("the menu did not show");
   RECT close{};
-  ::GetWindowRect(::GetDlgItem(menu, qpad::kSpeedButtonEndId), &close);
+  ::GetWindowRect(::GetDlgItem(menu, qpad::resident::menu::kSpeedButtonEndId), &close);
   pointer.Tap({(close.left + close.right) / 2, (close.top + close.bottom) / 2});
   if (!WaitUntil([&] { return !::IsWindowVisible(menu); })) return Fail("the menu did not close");
   const std::optional<Footprint> used = SettledFootprint(qpad.Id(), *qpadSource);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/win32/window.h"
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_shapes.h"
 #include "tests/e2e/support/bench_paths.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/hook_link_probe.h"
@@ -155,13 +155,13 @@ void MeasureRound(ClickTarget& target, Samples& samples) {
 HWND QpadPanel(DWORD qpad) { return FindProcessWindow(qpad, L"TFrm_MSup"); }
 
 constexpr int kPanelTapShape = 4;
-static_assert(kPanelTapAt.x >= qpad::kShapeWidth && kPanelTapAt.y >= qpad::kShapeHeight, "shape 4 opens there");
+static_assert(kPanelTapAt.x >= qpad::resident::panel::kShapeWidth && kPanelTapAt.y >= qpad::resident::panel::kShapeHeight, "shape 4 opens there");
 
 // The panel is up where a tap at kPanelTapAt puts it. Being visible is not
 // enough: a Qpad just started shows its window off-screen until its first
 // display tick hides it, and a tap meant for R would go off the desktop.
 bool PanelShownForTap(HWND panel) {
-  const qpad::Point topLeft = qpad::PanelTopLeft(kPanelTapShape, {kPanelTapAt.x, kPanelTapAt.y});
+  const qpad::platform::Point topLeft = qpad::resident::panel::PanelTopLeft(kPanelTapShape, {kPanelTapAt.x, kPanelTapAt.y});
   RECT rect{};
   return ::IsWindowVisible(panel) && ::GetWindowRect(panel, &rect) && rect.left == topLeft.x && rect.top == topLeft.y;
 }
@@ -181,7 +181,7 @@ bool ShowPanel(PointerDriver& pointer, HWND panel) {
 POINT RButtonCenter(HWND panel) {
   RECT rect{};
   ::GetWindowRect(panel, &rect);
-  const qpad::Rect r = qpad::ButtonBounds(*qpad::FindShape(kPanelTapShape), qpad::PanelButton::R);
+  const qpad::platform::Rect r = qpad::resident::panel::ButtonBounds(*qpad::resident::panel::FindShape(kPanelTapShape), qpad::resident::panel::PanelButton::R);
   return {rect.left + (r.left + r.right) / 2, rect.top + (r.top + r.bottom) / 2};
 }
 

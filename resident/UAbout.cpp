@@ -14,13 +14,16 @@
 #include "platform/win32/ui_font.h"
 #include "resident/about_layout.h"
 #include "resident/application.h"
-#include "resident/file_version_reader.h"
+#include "resident/win32/file_version_reader.h"
 #include "resident/resource_ids.h"
-#include "resident/version_info.h"
+#include "resident/menu/version_info.h"
 
 namespace qpad::resident {
 namespace {
 
+using menu::kFileVersionIndex;
+using menu::VersionValue;
+using win32::FileVersionReader;
 using namespace about_layout;
 using platform::win32::CreateControl;
 using platform::win32::PaintSession;

@@ -11,14 +11,40 @@
 #include "protocol/hook_protocol.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
-#include "resident/hook_message_filter.h"
-#include "resident/panel_artwork.h"
-#include "resident/panel_timer_ids.h"
+#include "resident/lifecycle/hook_message_filter.h"
+#include "resident/win32/panel_artwork.h"
+#include "resident/panel/panel_timer_ids.h"
 #include "resident/resource_ids.h"
 
 namespace qpad::resident {
 namespace {
 
+using panel::PointerRelease;
+using menu::TrayFollowUpKind;
+using panel::PanelButton;
+using lifecycle::FilterHookCode;
+using lifecycle::HookAction;
+using lifecycle::HookFilterState;
+using lifecycle::kTrayLeftButtonDouble;
+using lifecycle::kTrayLeftButtonDown;
+using lifecycle::kTrayLeftButtonUp;
+using lifecycle::kTrayRetryIntervalMs;
+using lifecycle::SharedBlockResult;
+using menu::MenuRequest;
+using menu::TrayFollowUp;
+using panel::HitTestAnswer;
+using panel::kPanelHeight;
+using panel::kPanelWidth;
+using panel::kPointerTrackTimerId;
+using panel::kRecentTextsSaveTimerId;
+using panel::kTimerEndId;
+using panel::kTrayRetryTimerId;
+using panel::MouseKey;
+using panel::PanelTimer;
+using platform::Point;
+using platform::Rect;
+using win32::PaintPanel;
+using win32::TaskbarCreatedMessage;
 using platform::win32::HookSharedBlock;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;

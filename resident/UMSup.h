@@ -16,21 +16,21 @@
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
-#include "resident/display_logic.h"
-#include "resident/panel_buttons.h"
+#include "resident/panel/display_logic.h"
+#include "resident/panel/panel_buttons.h"
 #include "resident/panel_host.h"
-#include "resident/panel_pointer.h"
-#include "resident/resident_lifecycle.h"
-#include "resident/system_page.h"
-#include "resident/tray_click.h"
-#include "resident/tray_icon.h"
-#include "resident/tray_retry.h"
+#include "resident/panel/panel_pointer.h"
+#include "resident/lifecycle/resident_lifecycle.h"
+#include "resident/menu/system_page.h"
+#include "resident/lifecycle/tray_click.h"
+#include "resident/win32/tray_icon.h"
+#include "resident/lifecycle/tray_retry.h"
 
 namespace qpad::resident {
 
 class TFrm_PopMenu;
 
-class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
+class TFrm_MSup final : public platform::win32::Window, private lifecycle::ResidentSystem {
  public:
   // The data files lie in `dataFolder`.
   explicit TFrm_MSup(std::filesystem::path dataFolder);
@@ -44,9 +44,9 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void AttachMenuWindow(TFrm_PopMenu& menuWindow);
 
   // Start-up has completed and shutdown has not begun.
-  bool Running() const { return lifecycle_.CurrentPhase() == Phase::Running; }
+  bool Running() const { return lifecycle_.CurrentPhase() == lifecycle::Phase::Running; }
   // The start was refused or failed: the program ends without having done anything.
-  bool StartFailed() const { return startResult_ == Phase::Refused || startResult_ == Phase::Failed; }
+  bool StartFailed() const { return startResult_ == lifecycle::Phase::Refused || startResult_ == lifecycle::Phase::Failed; }
 
   void ReloadSettings() { lifecycle_.ReloadSettings(); }
   void ToggleEnabled() { lifecycle_.ToggleEnabled(); }
@@ -57,7 +57,7 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
 
   // The window the menu's actions address (the foreground window at the
   // last accepted release, or at the last tray click).
-  WindowHandle ActionWindow() const { return host_.ActionWindow(); }
+  platform::WindowHandle ActionWindow() const { return host_.ActionWindow(); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -72,14 +72,14 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   // `kindParam`: the hook's PointerKind of a press or a release.
   void OnHookMessage(WPARAM code, LPARAM kindParam);
   void abfTrayIcon1Click();
-  void CarryOut(const TrayFollowUp& followUp);
+  void CarryOut(const menu::TrayFollowUp& followUp);
   void TrayAddFailed();
   void RestoreTrayIcon();
 
   // The pointer on the panel: presses and releases of the buttons, the
   // handle's move, and a capture taken away.
-  void PanelMouseDown(MouseKey key, Point inPanel);
-  void PanelMouseUp(MouseKey key, Point inPanel);
+  void PanelMouseDown(panel::MouseKey key, platform::Point inPanel);
+  void PanelMouseUp(panel::MouseKey key, platform::Point inPanel);
   void HandleGrab();
   void PanelCaptureChanged(HWND newCapture);
   void RedrawButtons();
@@ -88,11 +88,11 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void StartTracking();
   void TrackPointer();
   void EndLeftGesture();
-  Point CursorInPanel() const;
+  platform::Point CursorInPanel() const;
 
   // ResidentSystem
   bool ClaimSingleInstance() override;
-  SharedBlockResult OpenSharedBlock() override;
+  lifecycle::SharedBlockResult OpenSharedBlock() override;
   void CloseSharedBlock() override;
   bool StartHook() override;
   void EndHook() override;
@@ -102,8 +102,8 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
   void CloseMainWindow() override;
   void ScheduleRecentTextsSave() override;
 
-  ResidentLifecycle lifecycle_;
-  Phase startResult_ = Phase::Starting;
+  lifecycle::ResidentLifecycle lifecycle_;
+  lifecycle::Phase startResult_ = lifecycle::Phase::Starting;
   TFrm_PopMenu* menuWindow_ = nullptr;
 
   platform::win32::UniqueKernelHandle mutex_;  // held for the whole run
@@ -112,13 +112,13 @@ class TFrm_MSup final : public platform::win32::Window, private ResidentSystem {
 
   PanelHost host_;
   platform::win32::Win32InputPlayer player_ = MakePanelInputPlayer(host_);
-  DisplayLogic logic_{host_, lifecycle_.Settings()};
-  PanelButtons buttons_{logic_, host_, player_};
-  PanelPointer pointer_;
+  panel::DisplayLogic logic_{host_, lifecycle_.Settings()};
+  panel::PanelButtons buttons_{logic_, host_, player_};
+  panel::PanelPointer pointer_;
 
-  TrayIcon abfTrayIcon1;
-  TrayClickFilter trayClicks_;
-  TrayRetry trayRetry_;
+  win32::TrayIcon abfTrayIcon1;
+  lifecycle::TrayClickFilter trayClicks_;
+  lifecycle::TrayRetry trayRetry_;
 };
 
 }  // namespace qpad::resident

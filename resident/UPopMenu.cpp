@@ -14,16 +14,46 @@
 #include "platform/win32/ui_font.h"
 #include "resident/UAbout.h"
 #include "resident/application.h"
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 #include "resident/resource_ids.h"
 
 namespace qpad::resident {
 namespace {
 
+using menu::ActionOutcome;
+using menu::CategoryButtonId;
+using menu::kCategoryButtonFace;
+using menu::kCategoryHints;
+using menu::kMenuBackground;
+using menu::kMenuRows;
+using menu::kSBtnDnId;
+using menu::kSBtnUpId;
+using menu::kShownCategoryButtons;
+using menu::kSpeedButtonEndId;
+using menu::kSpeedButtonFace;
+using menu::kTitleBandColour;
+using menu::kTitleTextColour;
+using menu::kWheelDelta;
+using menu::MenuFrame;
+using menu::MenuGeometry;
+using menu::MenuHit;
+using menu::MenuHitTest;
+using menu::MenuMetrics;
+using menu::MenuOpening;
+using menu::MenuOpeningAt;
+using menu::MenuRequest;
+using menu::MenuRowTexts;
+using menu::Rgb;
+using menu::RowEncoding;
+using menu::RowId;
+using menu::RowTap;
+using menu::RowTapKind;
+using platform::LayoutRect;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
 using platform::win32::UniqueGdiObject;
 using platform::win32::UniqueIcon;
+using win32::PictureButton;
 
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;

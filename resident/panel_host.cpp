@@ -8,11 +8,30 @@
 #include "platform/win32/window_handles.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
-#include "resident/panel_artwork.h"
-#include "resident/panel_timer_ids.h"
+#include "resident/win32/panel_artwork.h"
+#include "resident/panel/panel_timer_ids.h"
 
 namespace qpad::resident {
 namespace {
+
+using menu::MenuRequest;
+using panel::kPanelHeight;
+using panel::kPanelWidth;
+using panel::kSbLineDown;
+using panel::kSbLineLeft;
+using panel::kSbLineRight;
+using panel::kSbLineUp;
+using panel::kSbPageDown;
+using panel::kSbPageUp;
+using panel::kWmHScroll;
+using panel::kWmVScroll;
+using panel::PanelMenuRequest;
+using panel::PanelTimer;
+using panel::ScrollMessage;
+using platform::Point;
+using platform::Rect;
+using platform::WindowHandle;
+using win32::ShapeRegion;
 
 UINT_PTR TimerId(PanelTimer timer) { return PanelTimerId(timer); }
 size_t Slot(PanelTimer timer) { return static_cast<size_t>(timer); }

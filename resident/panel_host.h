@@ -12,13 +12,13 @@
 #include <string>
 
 #include "platform/win32/input_player.h"
-#include "resident/panel_buttons.h"
+#include "resident/panel/panel_buttons.h"
 
 namespace qpad::resident {
 
 class TFrm_PopMenu;
 
-class PanelHost final : public ButtonHost {
+class PanelHost final : public panel::ButtonHost {
  public:
   // How long a scroll message may wait for the pointed window. A window
   // that does not answer in time is not scrolled; the panel goes on.
@@ -31,38 +31,38 @@ class PanelHost final : public ButtonHost {
   void AttachMenu(TFrm_PopMenu& menu) { menu_ = &menu; }
 
   // The window the menu's actions address, set at every accepted release.
-  WindowHandle ActionWindow() const { return actionWindow_; }
+  platform::WindowHandle ActionWindow() const { return actionWindow_; }
 
   // The panel timer a WM_TIMER identifier belongs to.
-  static std::optional<PanelTimer> TimerOf(UINT_PTR id);
+  static std::optional<panel::PanelTimer> TimerOf(UINT_PTR id);
 
   // DisplayHost
-  Point CursorPos() override;
-  WindowHandle WindowFromPoint(Point p) override;
-  WindowHandle ForegroundWindow() override;
-  void SetActionWindow(WindowHandle window) override { actionWindow_ = window; }
-  void StartTimer(PanelTimer timer) override;
-  void StopTimer(PanelTimer timer) override;
+  platform::Point CursorPos() override;
+  platform::WindowHandle WindowFromPoint(platform::Point p) override;
+  platform::WindowHandle ForegroundWindow() override;
+  void SetActionWindow(platform::WindowHandle window) override { actionWindow_ = window; }
+  void StartTimer(panel::PanelTimer timer) override;
+  void StopTimer(panel::PanelTimer timer) override;
   bool PanelVisible() override;
-  Rect PanelRect() override;
+  platform::Rect PanelRect() override;
   void ApplyShape(int shape) override;
-  void MovePanel(Point topLeft) override;
+  void MovePanel(platform::Point topLeft) override;
   void ShowPanelWindow() override;
   void HidePanelWindow() override;
   void PumpMessages() override;
 
   // ButtonHost
-  std::string ClassNameOf(WindowHandle window) override;
-  bool SendScroll(WindowHandle window, ScrollMessage message) override;
-  void ShowMenuModal(const PanelMenuRequest& request) override;
+  std::string ClassNameOf(platform::WindowHandle window) override;
+  bool SendScroll(platform::WindowHandle window, panel::ScrollMessage message) override;
+  void ShowMenuModal(const panel::PanelMenuRequest& request) override;
   std::optional<int32_t> OwnIntegrityLevel() override;
-  std::optional<int32_t> IntegrityLevelOf(WindowHandle window) override;
+  std::optional<int32_t> IntegrityLevelOf(platform::WindowHandle window) override;
   void ShowRefusal(std::string_view utf8Text) override;
 
  private:
   HWND panel_ = nullptr;
   TFrm_PopMenu* menu_ = nullptr;
-  WindowHandle actionWindow_ = 0;
+  platform::WindowHandle actionWindow_ = 0;
   std::array<bool, 4> running_{};  // SetTimer again would restart a running timer's period
 };
 

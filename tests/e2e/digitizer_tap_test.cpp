@@ -10,6 +10,9 @@
 namespace qpad::e2e {
 namespace {
 
+using platform::Point;
+using resident::panel::PanelTopLeft;
+using resident::panel::ShapeForPress;
 using target::kCanvasId;
 using DigitizerTap = PanelE2eTest;
 

@@ -9,6 +9,10 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kMenuRows;
+using resident::menu::kSBtnDnId;
+using resident::menu::RowId;
+
 class EditorToQpad : public EditorE2eTest {
  protected:
   void SetUp() override { UseDataSet(kItemsDataSet); }

@@ -6,13 +6,18 @@
 #include <functional>
 
 #include "resident/UAbout.h"
-#include "resident/system_page.h"
+#include "resident/menu/system_page.h"
 #include "tests/e2e/editor_e2e_test.h"
 #include "tests/e2e/panel_e2e_test.h"
 #include "tests/e2e/support/bench_paths.h"
 
 namespace qpad::e2e {
 namespace {
+
+using resident::menu::kRowToggle;
+using resident::menu::kRowVersion;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::RowId;
 
 RECT Union(const RECT& a, const RECT& b) {
   RECT both{};

@@ -11,6 +11,11 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kImagePtRect;
+using resident::menu::kSBtnDnId;
+using resident::menu::kSBtnUpId;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::RowId;
 using target::kEditId;
 
 constexpr char kTwoLinePhrase[] = "一行目の文\r\n二行目の文";

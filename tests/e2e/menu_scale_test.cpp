@@ -23,8 +23,16 @@ void PrintTo(const LayoutRect& r, std::ostream* out) {
 namespace qpad::e2e {
 namespace {
 
+using platform::LayoutRect;
 using resident::TAboutBox;
 using resident::about_layout::AboutGeometry;
+using resident::menu::CategoryButtonId;
+using resident::menu::kMenuRows;
+using resident::menu::kSBtnDnId;
+using resident::menu::kSBtnUpId;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::MenuGeometry;
+using resident::menu::RowId;
 
 // The DPI of the bench's screen (its prefix's LogPixels).
 int32_t ScreenDpi() {

@@ -5,10 +5,22 @@
 #include <iostream>
 
 #include "platform/win32/unique_handle.h"
-#include "resident/panel_artwork.h"
-#include "resident/panel_outline.h"
+#include "resident/win32/panel_artwork.h"
+#include "resident/panel/panel_outline.h"
 
 namespace qpad::e2e {
+
+using resident::panel::PartRole;
+using resident::panel::ShapeOutline;
+
+using platform::Rect;
+using resident::menu::CategoryButtonId;
+using resident::panel::FindShape;
+using resident::panel::kButtonSize;
+using resident::panel::kPanelHeight;
+using resident::panel::kPanelWidth;
+using resident::panel::OutlinePart;
+using resident::panel::ShapeForPress;
 
 void PanelE2eTest::StartOverTarget(const TestTarget::Options& target) {
   target_ = &StartTarget(target);
@@ -38,7 +50,7 @@ void PanelE2eTest::TearDown() {
     };
     for (const SeenMessage& m : spy.Seen()) {
       if (m.message == WM_TIMER) {
-        if (m.wParam == resident::PanelTimerId(PanelTimer::Display)) ++displayTicks;
+        if (m.wParam == resident::panel::PanelTimerId(PanelTimer::Display)) ++displayTicks;
         continue;
       }
       reportTicks();
@@ -79,7 +91,7 @@ bool PanelE2eTest::WaitUntilPanelPainted() const {
   std::vector<std::pair<POINT, COLORREF>> expected;
   {
     platform::win32::SelectedObject use(memory.Get(), picture.Get());
-    resident::PaintPanel(memory.Get(), shape_, std::nullopt);
+    resident::win32::PaintPanel(memory.Get(), shape_, std::nullopt);
     for (PanelButton button : {PanelButton::R, PanelButton::M, PanelButton::W}) {
       const Rect bounds = ButtonBounds(*FindShape(shape_), button);
       for (POINT inside : {POINT{bounds.left + 6, bounds.top + 6}, POINT{bounds.left + kButtonSize / 2, bounds.top + kButtonSize / 2}})
@@ -143,7 +155,7 @@ POINT PanelE2eTest::HandleCentre() const {
 
 size_t PanelE2eTest::Ticks(PanelTimer timer) const {
   const std::vector<WPARAM> ids = spy.WParamsOf(WM_TIMER);
-  return static_cast<size_t>(std::count(ids.begin(), ids.end(), resident::PanelTimerId(timer)));
+  return static_cast<size_t>(std::count(ids.begin(), ids.end(), resident::panel::PanelTimerId(timer)));
 }
 
 bool PanelE2eTest::WaitForTicks(PanelTimer timer, size_t since, size_t count) {

@@ -5,11 +5,14 @@
 
 #include <chrono>
 
-#include "resident/panel_shapes.h"
-#include "resident/panel_timer_ids.h"
+#include "resident/panel/panel_shapes.h"
+#include "resident/panel/panel_timer_ids.h"
 #include "tests/e2e/qpad_e2e_test.h"
 
 namespace qpad::e2e {
+
+using resident::panel::PanelButton;
+using resident::panel::PanelTimer;
 
 // The basic data set's timings: SbTime_ck 10 and SbUnTime 30, in 100 ms.
 inline constexpr std::chrono::milliseconds kShowDelay{1000};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
-#include "resident/resident_lifecycle.h"
+#include "resident/lifecycle/resident_lifecycle.h"
 #include "tests/e2e/editor_e2e_test.h"
 #include "tests/e2e/panel_e2e_test.h"
 #include "tests/e2e/support/bench_paths.h"
@@ -18,6 +18,7 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kSpeedButtonEndId;
 using platform::win32::UniqueKernelHandle;
 using target::kCanvasId;
 using target::kEditId;
@@ -218,7 +219,7 @@ TEST_F(HookWatch, AHookThatCannotBeInstalledAtStartIsAStartUpError) {
   const MessageBoxSeen seen = AnswerMessageBox(qpad);
   EXPECT_TRUE(seen.shown) << "a Qpad that hears no tap started as if it did";
   EXPECT_EQ(seen.caption, "Quillpad");
-  EXPECT_EQ(seen.text, resident::kStartUpErrorMessage);
+  EXPECT_EQ(seen.text, resident::lifecycle::kStartUpErrorMessage);
   EXPECT_TRUE(qpad.WaitForExit()) << "Qpad did not end after its start-up error";
   EXPECT_EQ(qpad.ExitCode(), 1u);
   EXPECT_FALSE(ReadHookLink().present) << "the shared block was left behind";

@@ -4,6 +4,17 @@
 
 namespace qpad::e2e {
 
+using platform::LayoutRect;
+using resident::menu::CategoryButtonId;
+using resident::menu::kCategoryButtonFace;
+using resident::menu::kMenuRows;
+using resident::menu::kSpeedButtonFace;
+using resident::menu::kTitleBandColour;
+using resident::menu::MenuGeometry;
+using resident::menu::Rgb;
+using resident::menu::RowColour;
+using resident::menu::RowId;
+
 void QpadE2eTest::SetUp() { UseDataSet(kBasicDataSet); }
 
 void QpadE2eTest::TearDown() {

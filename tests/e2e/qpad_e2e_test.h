@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 #include "tests/support/sjis.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/clipboard_probe.h"

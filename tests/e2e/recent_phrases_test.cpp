@@ -9,6 +9,10 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kSBtnDnId;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::RowId;
+
 // The phrase of the second row of the phrases, as menu 1 records it.
 const std::string kRecorded = "[#二行の文#][M:]一行目の文\r\n二行目の文";
 

@@ -12,6 +12,12 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::kMenuClientHeight;
+using resident::menu::kMenuClientWidth;
+using resident::menu::kSBtnDnId;
+using resident::menu::kSBtnUpId;
+using resident::menu::kSpeedButtonEndId;
+using resident::menu::RowId;
 using resident::TAboutBox;
 
 const std::vector<std::string> kRowsOnInClickMode = {
@@ -183,11 +189,10 @@ TEST_F(SystemPage, VersionShowsTheBuildsVersion) {
   HWND about = FindProcessWindow(qpad.Id(), L"TAboutBox");
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(about); }));
   // The dialog's face between the panel's bevel and its edge, beside the
-  // version text, and above the OK button. (The button itself is drawn by
-  // the visual style of common controls 6 where one is on, as in Wine's
-  // default theme, and then its face is not the dialog's.)
+  // version text, and just left of the OK button (whose own face is the
+  // visual style's, not the dialog's, with common controls 6).
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 + 6, 76 - 6}, face}}));
+  EXPECT_TRUE(WaitUntilDrawn(about, {{{4, 4}, face}, {{144 + 95, 48 + 6}, face}, {{203 - 3, 76 + 12}, face}}));
   Screenshot("about-box");
   EXPECT_EQ(WindowText(about), "Quillpad バージョン情報");
   EXPECT_EQ(WindowText(::GetDlgItem(about, TAboutBox::kLabelVerId)), QPAD_VERSION);

@@ -15,6 +15,8 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::menu::RowId;
+
 struct TopLevelWindow {
   HWND window;
   std::string className;

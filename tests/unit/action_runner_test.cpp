@@ -1,4 +1,4 @@
-#include "resident/action_runner.h"
+#include "resident/menu/action_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "resident/input_integrity.h"
+#include "resident/menu/input_integrity.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 using namespace platform;
@@ -484,4 +484,4 @@ TEST_F(ActionRunnerTest, AnElevatedActionWindowGetsNothingAndTheUserIsTold) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -8,7 +8,7 @@
 
 #include "fake_desktop.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 using testing::FakeDesktop;
@@ -554,4 +554,4 @@ TEST(DisplayLogic, AHeldDigitizerReleaseKeepsItsPoint) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -4,6 +4,12 @@
 
 namespace qpad::testing {
 
+using resident::panel::FindShape;
+using resident::panel::HitTestAnswer;
+using resident::panel::kButtonSize;
+using resident::panel::ShapeLayout;
+using resident::panel::TimerInterval;
+
 FakeDesktop::FakeDesktop() = default;
 
 void FakeDesktop::Boot() {

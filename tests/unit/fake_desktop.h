@@ -15,11 +15,24 @@
 #include <vector>
 
 #include "platform/input_steps.h"
-#include "resident/display_logic.h"
-#include "resident/panel_buttons.h"
+#include "resident/panel/display_logic.h"
+#include "resident/panel/panel_buttons.h"
 #include "shared/settings_record.h"
 
 namespace qpad::testing {
+
+using platform::Point;
+using platform::Rect;
+using platform::WindowHandle;
+using resident::panel::ButtonHost;
+using resident::panel::DisplayLogic;
+using resident::panel::kPanelHeight;
+using resident::panel::kPanelWidth;
+using resident::panel::PanelButton;
+using resident::panel::PanelButtons;
+using resident::panel::PanelMenuRequest;
+using resident::panel::PanelTimer;
+using resident::panel::ScrollMessage;
 
 struct SentScroll {
   WindowHandle window;

@@ -1,6 +1,6 @@
 // The version lookup of the about box on real program files: fixture
 // libraries beside the test program, with and without a version resource.
-#include "resident/file_version_reader.h"
+#include "resident/win32/file_version_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,11 @@
 
 #include <filesystem>
 
-namespace qpad::resident {
+namespace qpad::resident::win32 {
 namespace {
+
+using menu::kFileVersionIndex;
+using menu::VersionValue;
 
 std::filesystem::path BesideThisProgram(const wchar_t* name) {
   wchar_t self[MAX_PATH * 4] = {};
@@ -45,4 +48,4 @@ TEST(FileVersionReader, OtherValuesOfTheSameTable) {
 }
 
 }  // namespace
-}  // namespace qpad::resident
+}  // namespace qpad::resident::win32

@@ -1,8 +1,8 @@
-#include "resident/hook_message_filter.h"
+#include "resident/lifecycle/hook_message_filter.h"
 
 #include <gtest/gtest.h>
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 namespace {
 
 struct FilterCase {
@@ -35,4 +35,4 @@ TEST(FilterHookCode, ActsOnlyOnTheThreeCodesOfARunningEnabledAssistant) {
 }
 
 }  // namespace
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

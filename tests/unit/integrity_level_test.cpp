@@ -10,10 +10,12 @@
 
 #include <iostream>
 
-#include "resident/input_integrity.h"
+#include "resident/menu/input_integrity.h"
 
 namespace qpad::platform::win32 {
 namespace {
+
+using resident::menu::InputDroppedByIntegrity;
 
 std::string Describe(std::optional<int32_t> level) {
   return level ? std::to_string(*level) : std::string("unknown");

@@ -1,4 +1,4 @@
-#include "resident/menu_layout.h"
+#include "resident/menu/menu_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "resident/about_layout.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 using platform::Point;
@@ -200,4 +200,4 @@ TEST(FittingPictureSize, TakesTheLargestThatFitsElseTheSmallest) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -1,14 +1,14 @@
-#include "resident/menu_page.h"
+#include "resident/menu/menu_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "resident/system_page.h"
+#include "resident/menu/system_page.h"
 #include "shared/item_record.h"
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 using platform::Point;
@@ -334,4 +334,4 @@ TEST_F(MenuPageTest, EveryShowingClearsTheResults) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "fake_desktop.h"
-#include "resident/input_integrity.h"
+#include "resident/menu/input_integrity.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
+using menu::kElevatedTargetMessage;
 using platform::InputSequence;
 using platform::kMouseLeftDown;
 using platform::kMouseLeftUp;
@@ -468,4 +469,4 @@ TEST(PanelButtons, WithPenTouchOnlyTheButtonsWorkWithTheMouse) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel

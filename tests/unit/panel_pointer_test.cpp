@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "resident/panel_pointer.h"
+#include "resident/panel/panel_pointer.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 // Shape 4: M at (0, 48), R at (38, 48), W at (38, 5); the handle lies in
@@ -135,4 +135,4 @@ TEST(PanelPointer, TheHandleMovesThePanelWithTheGrabbedPointUnderThePointer) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <queue>
 
-#include "resident/panel_outline.h"
-#include "resident/panel_shapes.h"
+#include "resident/panel/panel_outline.h"
+#include "resident/panel/panel_shapes.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 TEST(PanelShapes, PressZonesChooseTheShape) {
@@ -187,4 +187,4 @@ TEST(PanelOutline, EachShapeIsOnePieceTouchingItsCornerWithEveryButtonInside) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel

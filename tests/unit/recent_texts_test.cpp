@@ -1,10 +1,10 @@
-#include "resident/recent_texts.h"
+#include "resident/menu/recent_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 // "Main" and a HistoryMenu holding `items` texts "oldN".
@@ -92,4 +92,4 @@ TEST(RecordRecentText, WithoutAHistoryMenuNothingIsRecorded) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "resident/release_order.h"
+#include "resident/panel/release_order.h"
 
-namespace qpad {
+namespace qpad::resident::panel {
 namespace {
 
 TEST(ReleaseOrder, HoldsReleasesOnlyWhileAButtonHasTheCapture) {
@@ -34,4 +34,4 @@ TEST(ReleaseOrder, ANewCaptureInsideAHandlerHoldsOnlyItsOwnRelease) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::panel

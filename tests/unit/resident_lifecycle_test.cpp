@@ -1,4 +1,4 @@
-#include "resident/resident_lifecycle.h"
+#include "resident/lifecycle/resident_lifecycle.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "platform/file_system.h"
 #include "tests/support/memory_file_system.h"
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 namespace {
 
 using ::testing::ElementsAre;
@@ -346,4 +346,4 @@ TEST(ResidentLifecycle, QuietShutdownShowsNoFailure) {
 }
 
 }  // namespace
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

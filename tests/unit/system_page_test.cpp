@@ -1,11 +1,11 @@
-#include "resident/system_page.h"
+#include "resident/menu/system_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 // The results named in the order the tray icon's handler looks at them.
@@ -143,4 +143,4 @@ TEST(TrayFollowUp, ActsOnTheFirstResultInTheOrderExitRefreshToggleMode) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

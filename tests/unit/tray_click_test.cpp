@@ -1,10 +1,10 @@
-#include "resident/tray_click.h"
+#include "resident/lifecycle/tray_click.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace qpad {
+namespace qpad::resident::lifecycle {
 namespace {
 
 constexpr uint32_t kRightDown = 0x0204, kRightUp = 0x0205, kMove = 0x0200;
@@ -34,4 +34,4 @@ TEST(TrayClickFilter, ClicksAreLeftPressesReleasedAndADoubleClickIsOne) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::lifecycle

@@ -1,8 +1,8 @@
-#include "resident/tray_retry.h"
+#include "resident/lifecycle/tray_retry.h"
 
 #include <gtest/gtest.h>
 
-namespace qpad::resident {
+namespace qpad::resident::lifecycle {
 namespace {
 
 // How many attempts follow a first failed add before the retries stop.
@@ -27,4 +27,4 @@ TEST(TrayRetry, AFailedAddIsTriedAgainForAWhileThenLeftToTheNextTaskbar) {
 }
 
 }  // namespace
-}  // namespace qpad::resident
+}  // namespace qpad::resident::lifecycle

@@ -1,4 +1,4 @@
-#include "resident/version_info.h"
+#include "resident/menu/version_info.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 class FakeVersionReader : public VersionInfoReader {
@@ -73,4 +73,4 @@ TEST(ReadVersionValue, Cases) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu

@@ -1,10 +1,10 @@
-#include "resident/wheel_notches.h"
+#include "resident/menu/wheel_notches.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace qpad {
+namespace qpad::resident::menu {
 namespace {
 
 TEST(WheelNotches, EveryWholeNotchCountsOnce) {
@@ -37,4 +37,4 @@ TEST(WheelNotches, ResetDropsAPartialNotch) {
 }
 
 }  // namespace
-}  // namespace qpad
+}  // namespace qpad::resident::menu
