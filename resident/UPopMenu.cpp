@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "platform/text_codec.h"
+#include "platform/win32/dpi_window.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
+#include "platform/win32/monitors.h"
 #include "platform/win32/program_start.h"
 #include "platform/win32/ui_font.h"
 #include "resident/UAbout.h"
@@ -20,33 +22,25 @@ namespace {
 
 using menu::ActionOutcome;
 using menu::CategoryButtonId;
-using menu::CategoryButtonRect;
-using menu::kArrowPictureSize;
 using menu::kCategoryButtonFace;
 using menu::kCategoryHints;
-using menu::kCategoryPictureSize;
-using menu::kImagePtRect;
 using menu::kMenuBackground;
-using menu::kMenuClientHeight;
-using menu::kMenuClientWidth;
-using menu::kMenuFontHeight;
 using menu::kMenuRows;
 using menu::kSBtnDnId;
-using menu::kSBtnDnRect;
 using menu::kSBtnUpId;
-using menu::kSBtnUpRect;
 using menu::kShownCategoryButtons;
 using menu::kSpeedButtonEndId;
-using menu::kSpeedButtonEndRect;
 using menu::kSpeedButtonFace;
 using menu::kTitleBandColour;
-using menu::kTitleBandRect;
-using menu::kTitleFontHeight;
 using menu::kTitleTextColour;
 using menu::kWheelDelta;
+using menu::MenuFrame;
+using menu::MenuGeometry;
 using menu::MenuHit;
 using menu::MenuHitTest;
 using menu::MenuMetrics;
+using menu::MenuOpening;
+using menu::MenuOpeningAt;
 using menu::MenuRequest;
 using menu::MenuRowTexts;
 using menu::Rgb;
@@ -54,10 +48,12 @@ using menu::RowEncoding;
 using menu::RowId;
 using menu::RowTap;
 using menu::RowTapKind;
+using platform::LayoutRect;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
 using platform::win32::UniqueGdiObject;
 using platform::win32::UniqueIcon;
+using win32::PictureButton;
 
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
@@ -74,6 +70,17 @@ UniqueIcon LoadPicture(int id, int size) {
   return UniqueIcon(static_cast<HICON>(
       ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
 }
+
+// The menu window's frame at a DPI, as the system draws it.
+class Win32MenuFrame final : public MenuFrame {
+ public:
+  platform::Point OuterSize(int32_t clientWidth, int32_t clientHeight, int32_t dpi) const override {
+    return platform::win32::OuterSizeForDpi(clientWidth, clientHeight, kStyle, kExStyle, dpi);
+  }
+  int32_t CaptionHeight(int32_t dpi) const override {
+    return platform::win32::SystemMetricForDpi(SM_CYCAPTION, dpi);
+  }
+};
 
 std::wstring RowText(const std::string& text, RowEncoding encoding) {
   return encoding == RowEncoding::ShiftJis ? platform::Cp932ToWide(text) : platform::Utf8ToWide(text);
@@ -102,15 +109,15 @@ TFrm_PopMenu::TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::file
       aboutBox_(aboutBox) {}
 
 bool TFrm_PopMenu::Create(HWND owner) {
-  RECT frame = {0, 0, kMenuClientWidth, kMenuClientHeight};
-  ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  // Made at 96 DPI; each showing lays it out at the DPI of its monitor.
+  const platform::Point outer = OuterSize(geometry_.Dpi());
   platform::win32::WindowDescription description;
   description.className = L"TFrm_PopMenu";
   description.caption = kApplicationTitle;  // never displayed: the window has no caption bar
   description.style = kStyle;
   description.exStyle = kExStyle;
   description.owner = owner;
-  description.bounds = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
+  description.bounds = {0, 0, outer.x, outer.y};
   if (!CreateNativeWindow(description)) return false;
   FormCreate();
   return true;
@@ -118,24 +125,15 @@ bool TFrm_PopMenu::Create(HWND owner) {
 
 void TFrm_PopMenu::FormCreate() {
   background_.Reset(::CreateSolidBrush(ToColorRef(kMenuBackground)));
-  font_ = platform::win32::CreateJapaneseFont(kMenuFontHeight);
-  titleFont_ = platform::win32::CreateJapaneseFont(kTitleFontHeight, FW_BOLD);
-  for (int k = 0; k < kShownCategoryButtons; ++k)
-    categoryPictures_[k] = LoadPicture(IDI_CATEGORY_FIRST + k, kCategoryPictureSize);
-  previousPicture_ = LoadPicture(IDI_PREVIOUS_PAGE, kArrowPictureSize);
-  nextPicture_ = LoadPicture(IDI_NEXT_PAGE, kArrowPictureSize);
-  handlePicture_ = LoadPicture(IDI_DRAG_HANDLE, kImagePtRect.width);
+  MakeLook();
 
   for (int k = 0; k < kShownCategoryButtons; ++k)
-    RadioButtons[k].Create(Handle(), CategoryButtonId(k + 1), CategoryButtonRect(k + 1),
-                           {kCategoryButtonFace, categoryPictures_[k].Get(), kCategoryPictureSize, L"", nullptr});
-  for (int row = 0; row < kMenuRows; ++row) Labels[row].Create(Handle(), row, font_.Get());
-  SBtn_Up.Create(Handle(), kSBtnUpId, kSBtnUpRect,
-                 {kSpeedButtonFace, previousPicture_.Get(), kArrowPictureSize, L"", nullptr});
-  SBtn_Dn.Create(Handle(), kSBtnDnId, kSBtnDnRect,
-                 {kSpeedButtonFace, nextPicture_.Get(), kArrowPictureSize, L"", nullptr});
-  SpeedButton_End.Create(Handle(), kSpeedButtonEndId, kSpeedButtonEndRect,
-                         {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()});
+    RadioButtons[k].Create(Handle(), CategoryButtonId(k + 1), geometry_.CategoryButton(k + 1), CategoryLook(k));
+  for (int row = 0; row < kMenuRows; ++row)
+    Labels[row].Create(Handle(), row, geometry_.Row(row), font_.Get(), geometry_.RowTextInset());
+  SBtn_Up.Create(Handle(), kSBtnUpId, geometry_.SBtnUp(), PreviousLook());
+  SBtn_Dn.Create(Handle(), kSBtnDnId, geometry_.SBtnDn(), NextLook());
+  SpeedButton_End.Create(Handle(), kSpeedButtonEndId, geometry_.SpeedButtonEnd(), EndLook());
 
   // The category buttons' hints.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
@@ -156,8 +154,65 @@ void TFrm_PopMenu::FormCreate() {
   }
 }
 
+void TFrm_PopMenu::MakeLook() {
+  font_ = platform::win32::CreateJapaneseFont(geometry_.MenuFontHeight());
+  titleFont_ = platform::win32::CreateJapaneseFont(geometry_.TitleFontHeight(), FW_BOLD);
+  for (int k = 0; k < kShownCategoryButtons; ++k)
+    categoryPictures_[k] = LoadPicture(IDI_CATEGORY_FIRST + k, geometry_.CategoryPictureSize());
+  previousPicture_ = LoadPicture(IDI_PREVIOUS_PAGE, geometry_.ArrowPictureSize());
+  nextPicture_ = LoadPicture(IDI_NEXT_PAGE, geometry_.ArrowPictureSize());
+  handlePicture_ = LoadPicture(IDI_DRAG_HANDLE, geometry_.HandlePictureSize());
+}
+
+PictureButton::Look TFrm_PopMenu::CategoryLook(int index) const {
+  return {kCategoryButtonFace, categoryPictures_[index].Get(), geometry_.CategoryPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::PreviousLook() const {
+  return {kSpeedButtonFace, previousPicture_.Get(), geometry_.ArrowPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::NextLook() const {
+  return {kSpeedButtonFace, nextPicture_.Get(), geometry_.ArrowPictureSize(), L"", nullptr};
+}
+PictureButton::Look TFrm_PopMenu::EndLook() const {
+  return {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()};
+}
+
+platform::Point TFrm_PopMenu::OuterSize(int32_t dpi) const {
+  const MenuGeometry geometry(dpi);
+  return Win32MenuFrame().OuterSize(geometry.ClientWidth(), geometry.ClientHeight(), dpi);
+}
+
+void TFrm_PopMenu::ApplyDpi(int32_t dpi) {
+  if (dpi == geometry_.Dpi()) return;
+  geometry_ = MenuGeometry(dpi);
+  // The children and the tool-tips take the new fonts and pictures before
+  // anything paints again, so the old ones can go at once.
+  MakeLook();
+  for (int k = 0; k < kShownCategoryButtons; ++k) {
+    RadioButtons[k].Place(geometry_.CategoryButton(k + 1));
+    RadioButtons[k].SetLook(CategoryLook(k));
+  }
+  for (int row = 0; row < kMenuRows; ++row) {
+    Labels[row].Place(geometry_.Row(row));
+    Labels[row].SetFont(font_.Get(), geometry_.RowTextInset());
+  }
+  SBtn_Up.Place(geometry_.SBtnUp());
+  SBtn_Up.SetLook(PreviousLook());
+  SBtn_Dn.Place(geometry_.SBtnDn());
+  SBtn_Dn.SetLook(NextLook());
+  SpeedButton_End.Place(geometry_.SpeedButtonEnd());
+  SpeedButton_End.SetLook(EndLook());
+  ::SendMessageW(toolTips_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 bool TFrm_PopMenu::ShowModal(const MenuRequest& request) {
-  if (!page_.FormShow(request, Metrics())) return false;
+  if (page_.IsOpen()) return false;
+  // The window opens on the monitor of the requested corner, at its DPI.
+  const MenuOpening opening =
+      MenuOpeningAt({request.MenuLeft, request.MenuTop}, platform::win32::ReadDesktopLayout(), Win32MenuFrame());
+  ApplyDpi(opening.dpi);
+  if (!page_.FormShow(request, opening.metrics)) return false;
   FormShow();
   platform::win32::RunModalLoop(Handle(), [this] { return !page_.IsOpen(); }, /*dialogKeys=*/false);
   page_.Close();  // also when the program's end cut the loop short
@@ -169,16 +224,10 @@ void TFrm_PopMenu::FormShow() {
   wheel_.Reset();
   DrawPage();
   platform::Point at = page_.Position();
-  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  platform::Point outer = OuterSize(geometry_.Dpi());
+  ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, outer.x, outer.y, SWP_SHOWWINDOW);
   MakeTopmost();
   ::SetForegroundWindow(Handle());
-}
-
-MenuMetrics TFrm_PopMenu::Metrics() const {
-  RECT frame;
-  ::GetWindowRect(Handle(), &frame);
-  return {frame.right - frame.left, frame.bottom - frame.top, ::GetSystemMetrics(SM_CXSCREEN),
-          ::GetSystemMetrics(SM_CYSCREEN), ::GetSystemMetrics(SM_CYCAPTION)};
 }
 
 void TFrm_PopMenu::DrawPage() {
@@ -191,13 +240,22 @@ void TFrm_PopMenu::DrawPage() {
   }
   if (titleBandShown_ != page_.TitleBandVisible()) {
     titleBandShown_ = page_.TitleBandVisible();
-    RECT top = {0, 0, kMenuClientWidth, kTitleBandRect.Bottom()};
+    RECT top = {0, 0, geometry_.ClientWidth(), geometry_.TitleBand().Bottom()};
     ::InvalidateRect(Handle(), &top, TRUE);
   }
 }
 
 LRESULT TFrm_PopMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (drag_.OnMessage(Handle(), message, wParam)) return 0;
+  // Moved onto a monitor of another DPI, by its handle or by the system.
+  if (auto answer = platform::win32::HandleDpiMessage(
+          Handle(), message, wParam, lParam,
+          {[this] { return geometry_.Dpi(); }, [this](int32_t dpi) { return OuterSize(dpi); },
+           [this](int32_t dpi) {
+             drag_.Rescale(geometry_.Dpi(), dpi);
+             ApplyDpi(dpi);
+           }}))
+    return *answer;
   switch (message) {
     case WM_NCHITTEST:
       return WMNCHitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -250,7 +308,8 @@ void TFrm_PopMenu::FormPaint() {
   HDC dc = paint.Dc();
   if (titleBandShown_) {
     // Panel_TIcon: "Quillpad" in white on green.
-    RECT band = {kTitleBandRect.x, kTitleBandRect.y, kTitleBandRect.Right(), kTitleBandRect.Bottom()};
+    const LayoutRect title = geometry_.TitleBand();
+    RECT band = {title.x, title.y, title.Right(), title.Bottom()};
     UniqueGdiObject<HBRUSH> green(::CreateSolidBrush(ToColorRef(kTitleBandColour)));
     ::FillRect(dc, &band, green.Get());
     SelectedObject font(dc, titleFont_.Get());
@@ -258,8 +317,11 @@ void TFrm_PopMenu::FormPaint() {
     ::SetTextColor(dc, ToColorRef(kTitleTextColour));
     ::DrawTextW(dc, kApplicationTitle, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   } else if (handlePicture_) {
-    ::DrawIconEx(dc, kImagePtRect.x, kImagePtRect.y, handlePicture_.Get(), kImagePtRect.width,
-                 kImagePtRect.height, 0, nullptr, DI_NORMAL);
+    // Image_Pt: the image of the size that fits, centred on the handle.
+    const LayoutRect handle = geometry_.ImagePt();
+    const int32_t size = geometry_.HandlePictureSize();
+    ::DrawIconEx(dc, handle.x + (handle.width - size) / 2, handle.y + (handle.height - size) / 2,
+                 handlePicture_.Get(), size, size, 0, nullptr, DI_NORMAL);
   }
 }
 
@@ -267,7 +329,7 @@ LRESULT TFrm_PopMenu::WMNCHitTest(POINT screen) {
   RECT frame;
   ::GetWindowRect(Handle(), &frame);
   platform::Point fromCorner{screen.x - frame.left, screen.y - frame.top};
-  return MenuHitTest(fromCorner, page_.TitleBandVisible()) == MenuHit::Caption ? HTCAPTION : HTCLIENT;
+  return MenuHitTest(fromCorner, page_.TitleBandVisible(), geometry_) == MenuHit::Caption ? HTCAPTION : HTCLIENT;
 }
 
 void TFrm_PopMenu::OnCommand(int id) {
@@ -348,6 +410,9 @@ void TFrm_PopMenu::StartProgramFile(const std::filesystem::path& program) {
   platform::win32::StartProgramFile(program, SW_SHOW);
 }
 
-void TFrm_PopMenu::ShowAboutBox() { aboutBox_.ShowModal(); }
+void TFrm_PopMenu::ShowAboutBox() {
+  // On the monitor of the system page it was picked from.
+  aboutBox_.ShowModal(platform::win32::MonitorOfWindow(Handle()));
+}
 
 }  // namespace qpad::resident

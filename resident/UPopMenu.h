@@ -65,7 +65,15 @@ class TFrm_PopMenu final : public platform::win32::Window, private menu::SystemP
   void CloseMenu() { page_.Close(); }
   // Puts the page's rows, checked button and title band on the screen.
   void DrawPage();
-  menu::MenuMetrics Metrics() const;
+  // Lays the window out at `dpi`: fonts, pictures and children; the caller
+  // sizes the window to OuterSize().
+  void ApplyDpi(int32_t dpi);
+  void MakeLook();
+  win32::PictureButton::Look CategoryLook(int index) const;
+  win32::PictureButton::Look PreviousLook() const;
+  win32::PictureButton::Look NextLook() const;
+  win32::PictureButton::Look EndLook() const;
+  platform::Point OuterSize(int32_t dpi) const;
 
   // SystemPageHost
   void ShowMessage(std::string_view utf8Text) override;
@@ -80,6 +88,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private menu::SystemP
   TAboutBox& aboutBox_;
   menu::WheelNotches wheel_;
   platform::win32::WindowDrag drag_;  // Image_Pt
+  menu::MenuGeometry geometry_;  // the layout at the DPI the window shows at
   bool actionRunning_ = false;  // a row's action is under way; other rows wait
   bool titleBandShown_ = false;
 

@@ -15,6 +15,19 @@ DesktopLayout ReadDesktopLayout();
 // The monitor that holds `p`, or the nearest one.
 MonitorInfo MonitorAtPoint(Point p);
 
+// The monitor that holds the larger part of `window`, or the nearest one.
+MonitorInfo MonitorOfWindow(HWND window);
+
+// The system metric `index` (SM_CYCAPTION, ...) at `dpi`: GetSystemMetricsForDpi
+// where the system has it, else the metric at the screen's DPI scaled.
+int32_t SystemMetricForDpi(int index, int32_t dpi);
+
+// The outer size (width, height) of a window of `style` and `exStyle`
+// without a menu bar around a client area of `clientWidth` x `clientHeight`
+// at `dpi`: AdjustWindowRectExForDpi where the system has it, else
+// AdjustWindowRectEx, whose frame is the screen's.
+Point OuterSizeForDpi(int32_t clientWidth, int32_t clientHeight, DWORD style, DWORD exStyle, int32_t dpi);
+
 // The DPI of the monitor a window is on (GetDpiForWindow where the system
 // has it, else the screen's DPI).
 int32_t DpiForWindow(HWND window);

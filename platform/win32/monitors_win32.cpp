@@ -87,6 +87,26 @@ MonitorInfo MonitorAtPoint(Point p) {
   return ReadMonitor(::MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST));
 }
 
+MonitorInfo MonitorOfWindow(HWND window) { return ReadMonitor(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); }
+
+int32_t SystemMetricForDpi(int index, int32_t dpi) {
+  using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+  static const auto getSystemMetricsForDpi = reinterpret_cast<GetSystemMetricsForDpiFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  if (getSystemMetricsForDpi != nullptr) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+  return ::MulDiv(::GetSystemMetrics(index), dpi, ScreenDpi());
+}
+
+Point OuterSizeForDpi(int32_t clientWidth, int32_t clientHeight, DWORD style, DWORD exStyle, int32_t dpi) {
+  using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustWindowRectExForDpi = reinterpret_cast<AdjustWindowRectExForDpiFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  RECT frame{0, 0, clientWidth, clientHeight};
+  if (adjustWindowRectExForDpi == nullptr || !adjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi))
+    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 int32_t DpiForWindow(HWND window) {
   static const auto getDpiForWindow = LookUpInUser32<GetDpiForWindowFn>("GetDpiForWindow");
   if (getDpiForWindow != nullptr && window != nullptr) {

@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "platform/key_up_watch.h"
 
 namespace qpad::platform::win32 {
@@ -24,6 +26,10 @@ class WindowDrag {
 
   // `press` is the screen point of the press (the message's own).
   void Begin(HWND window, POINT press);
+  // The window has been laid out again from `fromDpi` to `toDpi` (moved
+  // onto a monitor of another DPI) while it may be dragged: the pointer
+  // keeps its place on the scaled drag area.
+  void Rescale(int32_t fromDpi, int32_t toDpi);
   // True when `message` was the drag's and has been handled.
   bool OnMessage(HWND window, UINT message, WPARAM wParam);
 

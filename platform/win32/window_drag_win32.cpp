@@ -34,6 +34,11 @@ void WindowDrag::Begin(HWND window, POINT press) {
   ::SetTimer(window, kTimerId, kFollowIntervalMs, nullptr);
 }
 
+void WindowDrag::Rescale(int32_t fromDpi, int32_t toDpi) {
+  if (fromDpi <= 0) return;
+  grab_ = {::MulDiv(grab_.x, toDpi, fromDpi), ::MulDiv(grab_.y, toDpi, fromDpi)};
+}
+
 bool WindowDrag::OnMessage(HWND window, UINT message, WPARAM wParam) {
   if (!active_) return false;
   switch (message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resident/menu/menu_layout.h"
 #include "resident/menu/system_page.h"
 #include "shared/item_record.h"
 
@@ -13,14 +14,22 @@ const std::array<std::string_view, kCategoryButtons> kCategoryHints = {
 };
 
 platform::Point PlaceMenu(platform::Point requested, const MenuMetrics& m) {
-  // The order matters: a window too large for the screen ends up a margin
-  // inside the top-left corner rather than off it.
+  // The order matters: a window too large for the monitor ends up a margin
+  // inside its top-left corner rather than off it.
   platform::Point at = requested;
-  if (at.x + m.windowWidth > m.screenWidth) at.x = m.screenWidth - m.windowWidth - m.captionHeight;
-  if (at.y + m.windowHeight > m.screenHeight) at.y = m.screenHeight - m.windowHeight - m.captionHeight;
-  if (at.x < 0) at.x = m.captionHeight;
-  if (at.y < 0) at.y = m.captionHeight;
+  if (at.x + m.windowWidth > m.monitor.right) at.x = m.monitor.right - m.windowWidth - m.captionHeight;
+  if (at.y + m.windowHeight > m.monitor.bottom) at.y = m.monitor.bottom - m.windowHeight - m.captionHeight;
+  if (at.x < m.monitor.left) at.x = m.monitor.left + m.captionHeight;
+  if (at.y < m.monitor.top) at.y = m.monitor.top + m.captionHeight;
   return at;
+}
+
+MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop,
+                          const MenuFrame& frame) {
+  const platform::MonitorInfo monitor = desktop.MonitorAt(requested);
+  const MenuGeometry geometry(monitor.dpi);
+  const platform::Point outer = frame.OuterSize(geometry.ClientWidth(), geometry.ClientHeight(), monitor.dpi);
+  return {monitor.dpi, {outer.x, outer.y, monitor.bounds, frame.CaptionHeight(monitor.dpi)}};
 }
 
 MenuPage::MenuPage(const MenuTable& menus, SettingsRecord& settings)

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/monitors.h"
 #include "platform/types.h"
 #include "resident/menu/menu_window_types.h"
 #include "shared/menu_table.h"
@@ -52,15 +53,35 @@ struct MenuRequest {
 struct MenuMetrics {
   int32_t windowWidth = 0;  // outer size of the menu window
   int32_t windowHeight = 0;
-  int32_t screenWidth = 0;  // primary screen
-  int32_t screenHeight = 0;
-  int32_t captionHeight = 0;  // SM_CYCAPTION, the margin kept to the screen edges
+  platform::Rect monitor;     // the monitor it opens on (the screen, on one monitor)
+  int32_t captionHeight = 0;  // SM_CYCAPTION at that monitor's DPI, the margin kept to its edges
 };
 
-// The outer top-left corner for a requested one: pushed back from the right
-// and bottom edges to end a margin short of them, then moved a margin inside
-// when it would start left of or above the screen.
+// The outer top-left corner for a requested one: pushed back from the
+// monitor's right and bottom edges to end a margin short of them, then
+// moved a margin inside when it would start left of or above the monitor.
 platform::Point PlaceMenu(platform::Point requested, const MenuMetrics& metrics);
+
+// What the window system says about the menu window's frame.
+class MenuFrame {
+ public:
+  virtual ~MenuFrame() = default;
+  // The outer width and height of the window around a client area of
+  // `clientWidth` x `clientHeight` at `dpi`.
+  virtual platform::Point OuterSize(int32_t clientWidth, int32_t clientHeight, int32_t dpi) const = 0;
+  // The height of a caption bar (SM_CYCAPTION) at `dpi`.
+  virtual int32_t CaptionHeight(int32_t dpi) const = 0;
+};
+
+// Where a showing opens: on the monitor that holds (or lies nearest to) the
+// requested corner -- the tapped point or the tray click -- at that
+// monitor's DPI, with the sizes that PlaceMenu keeps inside it.
+struct MenuOpening {
+  int32_t dpi = platform::kBaseDpi;
+  MenuMetrics metrics;
+};
+MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop,
+                          const MenuFrame& frame);
 
 // How the window converts the row texts for display.
 enum class RowEncoding {

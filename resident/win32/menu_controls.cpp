@@ -8,11 +8,9 @@ namespace qpad::resident::win32 {
 namespace {
 
 using menu::kRowTextColour;
-using menu::kRowTextInset;
 using menu::Rgb;
 using menu::RowColour;
 using menu::RowId;
-using menu::RowRect;
 using platform::LayoutRect;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
@@ -39,6 +37,11 @@ bool TapControl::CreateChild(HWND parent, int id, const LayoutRect& rect, const 
   description.owner = parent;
   description.controlId = id;
   return CreateNativeWindow(description);
+}
+
+void TapControl::Place(const LayoutRect& rect) {
+  ::SetWindowPos(Handle(), nullptr, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  Redraw();
 }
 
 LRESULT TapControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -103,10 +106,17 @@ bool TapControl::Inside(POINT at) const {
   return ::PtInRect(&client, at) != FALSE;
 }
 
-bool MenuRow::Create(HWND parent, int row, HFONT font) {
+bool MenuRow::Create(HWND parent, int row, const LayoutRect& rect, HFONT font, int32_t textInset) {
   row_ = row;
   font_ = font;
-  return CreateChild(parent, RowId(row), RowRect(row), L"TLightLabel");
+  textInset_ = textInset;
+  return CreateChild(parent, RowId(row), rect, L"TLightLabel");
+}
+
+void MenuRow::SetFont(HFONT font, int32_t textInset) {
+  font_ = font;
+  textInset_ = textInset;
+  Redraw();
 }
 
 void MenuRow::SetText(const std::wstring& text) {
@@ -124,8 +134,8 @@ void MenuRow::Paint(HDC dc, const RECT& client, bool pressed) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(kRowTextColour));
   RECT text = client;
-  text.left += kRowTextInset;
-  text.right -= kRowTextInset;
+  text.left += textInset_;
+  text.right -= textInset_;
   ::DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
@@ -135,6 +145,12 @@ bool PictureButton::Create(HWND parent, int id, const LayoutRect& rect, const Lo
   if (!CreateChild(parent, id, rect, L"TMenuButton")) return false;
   ::SetWindowTextW(Handle(), look_.caption);
   return true;
+}
+
+void PictureButton::SetLook(const Look& look) {
+  look_ = look;
+  ::SetWindowTextW(Handle(), look_.caption);
+  Redraw();
 }
 
 void PictureButton::SetChecked(bool checked) {

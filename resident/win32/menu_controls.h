@@ -18,6 +18,8 @@ class TapControl : public platform::win32::Window {
  public:
   // A child of `parent` at `rect` (the parent's client coordinates).
   bool CreateChild(HWND parent, int id, const platform::LayoutRect& rect, const wchar_t* className);
+  // Moves the control to `rect` of its parent's client area (a new DPI).
+  void Place(const platform::LayoutRect& rect);
 
  protected:
   // Draws the whole client area; `pressed` while the pointer that went down
@@ -41,14 +43,17 @@ class TapControl : public platform::win32::Window {
 // its own background colour. The text is also the window's text.
 class MenuRow final : public TapControl {
  public:
-  bool Create(HWND parent, int row, HFONT font);
+  // `textInset`: the space between the row's left edge and its text.
+  bool Create(HWND parent, int row, const platform::LayoutRect& rect, HFONT font, int32_t textInset);
   void SetText(const std::wstring& text);
+  void SetFont(HFONT font, int32_t textInset);
 
  private:
   void Paint(HDC dc, const RECT& client, bool pressed) override;
 
   int row_ = 0;
   HFONT font_ = nullptr;
+  int32_t textInset_ = 0;
   std::wstring text_;
 };
 
@@ -64,6 +69,7 @@ class PictureButton final : public TapControl {
     HFONT font = nullptr;
   };
   bool Create(HWND parent, int id, const platform::LayoutRect& rect, const Look& look);
+  void SetLook(const Look& look);
   void SetChecked(bool checked);
 
  private:

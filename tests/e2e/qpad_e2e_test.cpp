@@ -1,23 +1,19 @@
 #include "tests/e2e/qpad_e2e_test.h"
 
-namespace qpad::e2e {
+#include "platform/win32/monitors.h"
 
-using resident::menu::kSBtnDnRect;
-using resident::menu::kSBtnUpRect;
-using resident::menu::kSpeedButtonEndRect;
+namespace qpad::e2e {
 
 using platform::LayoutRect;
 using resident::menu::CategoryButtonId;
-using resident::menu::CategoryButtonRect;
 using resident::menu::kCategoryButtonFace;
 using resident::menu::kMenuRows;
 using resident::menu::kSpeedButtonFace;
 using resident::menu::kTitleBandColour;
-using resident::menu::kTitleBandRect;
+using resident::menu::MenuGeometry;
 using resident::menu::Rgb;
 using resident::menu::RowColour;
 using resident::menu::RowId;
-using resident::menu::RowRect;
 
 void QpadE2eTest::SetUp() { UseDataSet(kBasicDataSet); }
 
@@ -158,23 +154,23 @@ bool QpadE2eTest::WaitUntilDrawn(HWND window, const std::vector<std::pair<POINT,
 
 bool QpadE2eTest::WaitUntilMenuDrawn(HWND menu) {
   auto rgb = [](Rgb c) { return RGB(c.r, c.g, c.b); };
+  // The menu's layout at the DPI it shows at.
+  const MenuGeometry g(platform::win32::DpiForWindow(menu));
   // Places where no text or picture is drawn: each row's last column, the
   // buttons' faces inside their edges, the title band's corner.
   std::vector<std::pair<POINT, COLORREF>> expected;
   for (int row = 0; row < kMenuRows; ++row)
-    expected.push_back({{RowRect(row).Right() - 1, RowRect(row).y + 1}, rgb(RowColour(row))});
-  for (const LayoutRect& button : {kSBtnUpRect, kSBtnDnRect, kSpeedButtonEndRect})
+    expected.push_back({{g.Row(row).Right() - 1, g.Row(row).y + 1}, rgb(RowColour(row))});
+  for (const LayoutRect& button : {g.SBtnUp(), g.SBtnDn(), g.SpeedButtonEnd()})
     expected.push_back({{button.x + 3, button.y + 3}, rgb(kSpeedButtonFace)});
   if (::IsWindowVisible(::GetDlgItem(menu, CategoryButtonId(1)))) {
     for (int button = 1; button <= 6; ++button)
-      expected.push_back({{CategoryButtonRect(button).x + 3, CategoryButtonRect(button).y + 3},
-                          rgb(kCategoryButtonFace)});
+      expected.push_back({{g.CategoryButton(button).x + 3, g.CategoryButton(button).y + 3}, rgb(kCategoryButtonFace)});
   } else {
-    expected.push_back({{kTitleBandRect.x + 2, kTitleBandRect.y + 2}, rgb(kTitleBandColour)});
+    expected.push_back({{g.TitleBand().x + 2, g.TitleBand().y + 2}, rgb(kTitleBandColour)});
   }
   return WaitUntilDrawn(menu, expected);
 }
-
 
 std::string QpadE2eTest::SettingsValue(const std::string& section, const std::string& key) const {
   return IniValue(folder_->Read("Qpad.ini"), section, key).value_or("(missing)");

@@ -13,8 +13,9 @@ namespace {
 
 using platform::Point;
 
-// 230 wide as the window is made; 400 high with its frame.
-constexpr MenuMetrics kMetrics{230, 400, 1024, 768, 18};
+// 230 wide as the window is made; 400 high with its frame; one 1024 x 768
+// screen.
+const MenuMetrics kMetrics{230, 400, {0, 0, 1024, 768}, 18};
 
 // "c3i17": item 17 of menu 3, so a row tells where it came from.
 std::string NameOf(int menu, int item) {
@@ -80,9 +81,85 @@ TEST(PlaceMenu, KeepsTheWindowACaptionHeightInsideTheScreen) {
 
 TEST(PlaceMenu, WindowLargerThanTheScreenStartsAMarginInside) {
   MenuMetrics tiny = kMetrics;
-  tiny.screenWidth = 200;
-  tiny.screenHeight = 300;
+  tiny.monitor = {0, 0, 200, 300};
   EXPECT_EQ(PlaceMenu({50, 50}, tiny), (Point{18, 18}));
+  tiny.monitor = {-200, -300, 0, 0};  // a secondary monitor up and to the left
+  EXPECT_EQ(PlaceMenu({-150, -250}, tiny), (Point{-182, -282}));
+}
+
+// The frame of a dialog-framed window: 3 pixels each side at 96 DPI, and a
+// caption bar 18 pixels high, both scaled.
+class FakeMenuFrame final : public MenuFrame {
+ public:
+  Point OuterSize(int32_t clientWidth, int32_t clientHeight, int32_t dpi) const override {
+    const int32_t border = platform::ScaleForDpi(3, dpi);
+    return {clientWidth + 2 * border, clientHeight + 2 * border};
+  }
+  int32_t CaptionHeight(int32_t dpi) const override { return platform::ScaleForDpi(18, dpi); }
+};
+
+// The outer rectangle a showing gives the window for a requested corner.
+platform::Rect MenuRectFor(Point requested, const platform::DesktopLayout& desktop) {
+  const MenuOpening opening = MenuOpeningAt(requested, desktop, FakeMenuFrame());
+  const Point at = PlaceMenu(requested, opening.metrics);
+  return {at.x, at.y, at.x + opening.metrics.windowWidth, at.y + opening.metrics.windowHeight};
+}
+
+TEST(PlaceMenu, OpensOnTheMonitorOfTheRequestedCornerAtItsDpiAndStaysInside) {
+  using platform::DesktopLayout;
+  using platform::MonitorInfo;
+  using platform::Rect;
+  auto monitor = [](Rect bounds, int32_t dpi) { return MonitorInfo{bounds, bounds, dpi}; };
+  // The window is 230 x 392 at 96 DPI (224 x 386 inside a 3-pixel frame),
+  // 346 x 589 at 144 (336 x 579, 5), 460 x 784 at 192 (448 x 772, 6); the
+  // margin is 18, 27 and 36.
+  const DesktopLayout sideBySide{{0, 0, 3840, 1080},
+                                 {monitor({0, 0, 1920, 1080}, 96), monitor({1920, 0, 3840, 1080}, 96)}};
+  const DesktopLayout leftOfPrimary{{-1920, 0, 1920, 1080},
+                                    {monitor({0, 0, 1920, 1080}, 96), monitor({-1920, 0, 0, 1080}, 144)}};
+  const DesktopLayout above{{0, -1440, 2560, 1080},
+                            {monitor({0, 0, 1920, 1080}, 96), monitor({0, -1440, 2560, 0}, 192)}};
+  const DesktopLayout mixed{{0, 0, 6400, 2160},
+                            {monitor({0, 0, 1920, 1080}, 96), monitor({1920, 0, 3840, 1080}, 144),
+                             monitor({3840, 0, 6400, 2160}, 192)}};
+  struct Case {
+    const char* what;
+    const DesktopLayout& desktop;
+    Point requested;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"beside the right edge of the left monitor: stays on it", sideBySide, {1900, 100},
+       {1920 - 230 - 18, 100, 1920 - 18, 492}},
+      {"near the left edge of the right monitor: stays on it", sideBySide, {1925, 100}, {1925, 100, 2155, 492}},
+      {"bottom of the right monitor", sideBySide, {3000, 1000}, {3000, 1080 - 392 - 18, 3230, 1080 - 18}},
+      {"left monitor at 150 %, near its left edge", leftOfPrimary, {-1915, 50}, {-1915, 50, -1569, 639}},
+      {"left monitor at 150 %, near its right edge: not onto the primary", leftOfPrimary, {-10, 50},
+       {-346 - 27, 50, -27, 639}},
+      {"left monitor at 150 %, near its bottom", leftOfPrimary, {-1000, 1070},
+       {-1000, 1080 - 589 - 27, -654, 1080 - 27}},
+      {"primary beside it, at 100 %", leftOfPrimary, {5, 50}, {5, 50, 235, 442}},
+      {"upper monitor at 200 %, near its bottom: not onto the primary", above, {100, -20},
+       {100, -784 - 36, 560, -36}},
+      {"upper monitor at 200 %, in its corner", above, {2550, -1430}, {2560 - 460 - 36, -1430, 2560 - 36, -646}},
+      {"100 %", mixed, {1000, 500}, {1000, 500, 1230, 892}},
+      {"150 %", mixed, {3800, 500}, {3840 - 346 - 27, 1080 - 589 - 27, 3840 - 27, 1080 - 27}},
+      {"200 %", mixed, {6390, 2150}, {6400 - 460 - 36, 2160 - 784 - 36, 6400 - 36, 2160 - 36}},
+  };
+  for (const Case& c : cases) {
+    const Rect r = MenuRectFor(c.requested, c.desktop);
+    EXPECT_EQ(r, c.expected) << c.what << ": got " << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+  }
+}
+
+TEST(PlaceMenu, OnOneScreenAt96DpiAsBefore) {
+  // One 1024 x 768 screen: the same figures as with the screen's size.
+  const platform::DesktopLayout screen = platform::DesktopLayout::Single({0, 0, 1024, 768});
+  const MenuOpening opening = MenuOpeningAt({1012, 758}, screen, FakeMenuFrame());
+  EXPECT_EQ(opening.dpi, 96);
+  EXPECT_EQ(opening.metrics.windowWidth, 230);
+  EXPECT_EQ(opening.metrics.captionHeight, 18);
+  EXPECT_EQ(PlaceMenu({1012, 758}, opening.metrics), (Point{1024 - 230 - 18, 768 - 392 - 18}));
 }
 
 TEST_F(MenuPageTest, ShowingPlacesTheWindowAndShowsTheRememberedCategory) {
