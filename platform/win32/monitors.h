@@ -32,10 +32,6 @@ Point OuterSizeForDpi(int32_t clientWidth, int32_t clientHeight, DWORD style, DW
 // has it, else the screen's DPI).
 int32_t DpiForWindow(HWND window);
 
-// A system metric at `dpi` (GetSystemMetricsForDpi where the system has it,
-// else the metric at the system's DPI).
-int SystemMetricForDpi(int index, int32_t dpi);
-
 // The window rectangle of a window of these styles whose client area is
 // `client`, with the frame at `dpi` (AdjustWindowRectExForDpi where the
 // system has it, else the frame at the system's DPI).

@@ -89,21 +89,8 @@ MonitorInfo MonitorAtPoint(Point p) {
 
 MonitorInfo MonitorOfWindow(HWND window) { return ReadMonitor(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); }
 
-int32_t SystemMetricForDpi(int index, int32_t dpi) {
-  using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
-  static const auto getSystemMetricsForDpi = reinterpret_cast<GetSystemMetricsForDpiFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
-  if (getSystemMetricsForDpi != nullptr) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
-  return ::MulDiv(::GetSystemMetrics(index), dpi, ScreenDpi());
-}
-
 Point OuterSizeForDpi(int32_t clientWidth, int32_t clientHeight, DWORD style, DWORD exStyle, int32_t dpi) {
-  using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  static const auto adjustWindowRectExForDpi = reinterpret_cast<AdjustWindowRectExForDpiFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-  RECT frame{0, 0, clientWidth, clientHeight};
-  if (adjustWindowRectExForDpi == nullptr || !adjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi))
-    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const RECT frame = WindowRectForClient({0, 0, clientWidth, clientHeight}, style, exStyle, dpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -116,10 +103,10 @@ int32_t DpiForWindow(HWND window) {
   return ScreenDpi();
 }
 
-int SystemMetricForDpi(int index, int32_t dpi) {
+int32_t SystemMetricForDpi(int index, int32_t dpi) {
   static const auto getSystemMetricsForDpi = LookUpInUser32<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
   if (getSystemMetricsForDpi != nullptr && dpi > 0) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
-  return ::GetSystemMetrics(index);
+  return ::MulDiv(::GetSystemMetrics(index), dpi > 0 ? dpi : kBaseDpi, ScreenDpi());
 }
 
 RECT WindowRectForClient(const RECT& client, DWORD style, DWORD exStyle, int32_t dpi) {
