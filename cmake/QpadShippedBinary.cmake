@@ -1,4 +1,5 @@
-# The programs and the hook library ship without debug information: the
+# The programs and the hook library ship with their sections aligned in the
+# file as in memory, and without debug information: the
 # static C++ runtime alone brings megabytes of DWARF and the symbol table.
 # After each link the symbols move to build/win/symbols/<file>.debug, which
 # scripts/package-release.sh packs beside the release for crash reports, and
@@ -10,6 +11,10 @@ function(qpad_ship_without_debug_info target)
   if(NOT MINGW OR NOT CMAKE_OBJCOPY)
     return()
   endif()
+  # Sections aligned in the file as in memory (4096 bytes): a loader that
+  # maps an image only when the two agree (Wine's) then shares the pages
+  # with the file instead of reading them into private memory.
+  target_link_options(${target} PRIVATE "LINKER:--file-alignment,4096")
   set(binary "$<TARGET_FILE:${target}>")
   set(symbols "${QPAD_SYMBOLS_DIR}/$<TARGET_FILE_NAME:${target}>.debug")
   add_custom_command(TARGET ${target} POST_BUILD
