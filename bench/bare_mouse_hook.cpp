@@ -14,9 +14,7 @@ HINSTANCE g_module = nullptr;
 qpad::hook::MouseHookThread g_thread;
 HWND g_receiver = nullptr;
 
-LRESULT CALLBACK PassOn(int code, WPARAM event, LPARAM data) {
-  return ::CallNextHookEx(nullptr, code, event, data);
-}
+LRESULT CALLBACK PassOn(int code, WPARAM event, LPARAM data) { return ::CallNextHookEx(nullptr, code, event, data); }
 
 LRESULT CALLBACK PostAndPassOn(int code, WPARAM event, LPARAM data) {
   if (code == HC_ACTION && (event == WM_LBUTTONDOWN || event == WM_LBUTTONUP))

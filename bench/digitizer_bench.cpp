@@ -36,7 +36,8 @@ struct Recording {
   HidDescriptor descriptor;
   DigitizerLayout layout;
   std::vector<HidReport> reports;
-  explicit Recording(std::vector<uint8_t> bytes) : descriptor(std::move(bytes)), layout(hk::DescribeDigitizer(descriptor)) {}
+  explicit Recording(std::vector<uint8_t> bytes)
+      : descriptor(std::move(bytes)), layout(hk::DescribeDigitizer(descriptor)) {}
 };
 
 // A pen: 20 reports hovering, 20 touching (drawing), round and round.
@@ -131,8 +132,8 @@ using qpad::bench::RatioReporter;
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (benchmark::internal::Benchmark* b : {benchmark::RegisterBenchmark("ReadValues", ReadValues),
-                                            benchmark::RegisterBenchmark("TipAndMap", TipAndMap)})
+  for (benchmark::internal::Benchmark* b :
+       {benchmark::RegisterBenchmark("ReadValues", ReadValues), benchmark::RegisterBenchmark("TipAndMap", TipAndMap)})
     b->ArgName("touch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -181,10 +181,11 @@ int wmain() {
   TestFolder folder("bench.footprint", kShippedDataSet);
   ChildProcess qpad(folder.PathOf("Qpad.exe"));
   HWND panel = nullptr;
-  const bool running = qpad.Started() && WaitUntil([&] {
-    panel = FindProcessWindow(qpad.Id(), L"TFrm_MSup");
-    return panel && ReadHookLink().window == panel && FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
-  });
+  const bool running =
+      qpad.Started() && WaitUntil([&] {
+        panel = FindProcessWindow(qpad.Id(), L"TFrm_MSup");
+        return panel && ReadHookLink().window == panel && FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
+      });
   if (!running) return Fail("Qpad did not finish its start-up");
   const std::optional<std::filesystem::path> qpadSource = FiguresSource(folder.PathOf("Qpad.exe"));
   if (!qpadSource) return Fail("Qpad is not in /proc");
@@ -207,8 +208,9 @@ int wmain() {
   const std::optional<Footprint> used = SettledFootprint(qpad.Id(), *qpadSource);
   if (!started || !used) return Fail("Qpad's memory could not be read");
 
-  std::printf("%s\n", qpadSource->empty() ? "PROCESS_MEMORY_COUNTERS_EX: PrivateUsage, WorkingSetSize, PeakWorkingSetSize"
-                                           : "Linux /proc status under Wine: RssAnon + VmSwap, VmRSS, VmHWM");
+  std::printf("%s\n", qpadSource->empty()
+                          ? "PROCESS_MEMORY_COUNTERS_EX: PrivateUsage, WorkingSetSize, PeakWorkingSetSize"
+                          : "Linux /proc status under Wine: RssAnon + VmSwap, VmRSS, VmHWM");
   std::printf("%-28s %10s %12s %12s %8s   (MB)\n", "program", "private", "working set", "peak WS", "threads");
   const int qpadThreads = ThreadCount(qpad.Id());
   Print("bare window program", *bareFigures, ThreadCount(bare.Id()));

@@ -39,7 +39,7 @@ using namespace qpad::e2e;
 // The configurations take turns, a share of the clicks each round, so that
 // a change in the load of the machine meets all of them alike.
 constexpr int kRounds = 5;
-constexpr int kWarmUpClicks = 20;     // per configuration and round
+constexpr int kWarmUpClicks = 20;      // per configuration and round
 constexpr int kMeasuredClicks = 2000;  // per configuration, over all rounds
 constexpr POINT kClickAt = {512, 384};
 // Every wait of the bench is bounded: a click whose release has not come in
@@ -155,13 +155,16 @@ void MeasureRound(ClickTarget& target, Samples& samples) {
 HWND QpadPanel(DWORD qpad) { return FindProcessWindow(qpad, L"TFrm_MSup"); }
 
 constexpr int kPanelTapShape = 4;
-static_assert(kPanelTapAt.x >= qpad::resident::panel::kShapeWidth && kPanelTapAt.y >= qpad::resident::panel::kShapeHeight, "shape 4 opens there");
+static_assert(kPanelTapAt.x >= qpad::resident::panel::kShapeWidth &&
+                  kPanelTapAt.y >= qpad::resident::panel::kShapeHeight,
+              "shape 4 opens there");
 
 // The panel is up where a tap at kPanelTapAt puts it. Being visible is not
 // enough: a Qpad just started shows its window off-screen until its first
 // display tick hides it, and a tap meant for R would go off the desktop.
 bool PanelShownForTap(HWND panel) {
-  const qpad::platform::Point topLeft = qpad::resident::panel::PanelTopLeft(kPanelTapShape, {kPanelTapAt.x, kPanelTapAt.y});
+  const qpad::platform::Point topLeft =
+      qpad::resident::panel::PanelTopLeft(kPanelTapShape, {kPanelTapAt.x, kPanelTapAt.y});
   RECT rect{};
   return ::IsWindowVisible(panel) && ::GetWindowRect(panel, &rect) && rect.left == topLeft.x && rect.top == topLeft.y;
 }
@@ -181,7 +184,8 @@ bool ShowPanel(PointerDriver& pointer, HWND panel) {
 POINT RButtonCenter(HWND panel) {
   RECT rect{};
   ::GetWindowRect(panel, &rect);
-  const qpad::platform::Rect r = qpad::resident::panel::ButtonBounds(*qpad::resident::panel::FindShape(kPanelTapShape), qpad::resident::panel::PanelButton::R);
+  const qpad::platform::Rect r = qpad::resident::panel::ButtonBounds(*qpad::resident::panel::FindShape(kPanelTapShape),
+                                                                     qpad::resident::panel::PanelButton::R);
   return {rect.left + (r.left + r.right) / 2, rect.top + (r.top + r.bottom) / 2};
 }
 
@@ -268,9 +272,9 @@ Hold QpadRunning(DWORD* qpadId = nullptr) {
   folder->Write("Qpad.ini", WithIniValue(folder->Read("Qpad.ini"), "SBTIMESET", "SbTime_ck", "2"));
   auto qpad = std::make_shared<ChildProcess>(folder->PathOf("Qpad.exe"));
   bool running = qpad->Started() && WaitUntil([&] {
-    HWND main = FindProcessWindow(qpad->Id(), L"TFrm_MSup");
-    return main && ReadHookLink().window == main;
-  });
+                   HWND main = FindProcessWindow(qpad->Id(), L"TFrm_MSup");
+                   return main && ReadHookLink().window == main;
+                 });
   if (!running) return nullptr;
   if (qpadId) *qpadId = qpad->Id();
   return Hold(qpad.get(), [qpad, folder](void*) {
@@ -333,9 +337,10 @@ int wmain(int argc, wchar_t** argv) {
 
   ClickTarget target;
   if (!target.Create()) return 1;
-  std::printf("%d clicks per configuration in %d rounds, microseconds from SendInput\n"
-              "to the release arriving at a window of the bench\n\n",
-              kMeasuredClicks, kRounds);
+  std::printf(
+      "%d clicks per configuration in %d rounds, microseconds from SendInput\n"
+      "to the release arriving at a window of the bench\n\n",
+      kMeasuredClicks, kRounds);
   const std::vector<Configuration> configurations = Configurations();
   std::vector<Samples> samples(configurations.size());
   for (int round = 0; round < kRounds; ++round) {

@@ -36,22 +36,18 @@ std::string MakeItem(int i) {
   const std::string n = std::to_string(i);
   switch (i % 5) {
     case 0:
-      return Sjis(
-          "[#定型文 " + n +
-          "#][M:]いつもお世話になっております。本日の資料をお送りしますので、ご確認ください。");
+      return Sjis("[#定型文 " + n +
+                  "#][M:]いつもお世話になっております。本日の資料をお送りしますので、ご確認ください。");
     case 1:
       return "[#Two lines " + n + "#][M:]First line of phrase " + n +
              "\r\nSecond line, with commas, \"quotes\", 100% + more, and a third clause";
     case 2:
-      return "[#Shortcut " + n +
-             "#][K:]Key=75: Ctrl  +Key2=67|Key=75: Ctrl  and some words after it";
+      return "[#Shortcut " + n + "#][K:]Key=75: Ctrl  +Key2=67|Key=75: Ctrl  and some words after it";
     case 3:
-      return "[#Program " + n +
-             "#][F:]C:\\Windows\\System32\\notepad.exe C:\\Users\\Public\\Documents\\note" + n +
+      return "[#Program " + n + "#][F:]C:\\Windows\\System32\\notepad.exe C:\\Users\\Public\\Documents\\note" + n +
              ".txt";
     default:
-      return "[#Page " + n + "#][I:]https://www.example.com/some/longer/path/to/page" + n +
-             ".html?query=value&lang=ja";
+      return "[#Page " + n + "#][I:]https://www.example.com/some/longer/path/to/page" + n + ".html?query=value&lang=ja";
   }
 }
 
@@ -108,8 +104,7 @@ void BareReadIntoLines(benchmark::State& state) {
 void LoadMenus(benchmark::State& state, BlankLines blankLines) {
   for (auto _ : state) {
     MenuTable table = EmptyTable();
-    if (!qpad::LoadMenus(Big(state).data, blankLines, table, [] {}).ok)
-      state.SkipWithError("load failed");
+    if (!qpad::LoadMenus(Big(state).data, blankLines, table, [] {}).ok) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(table.data());
   }
   SetCounters(state);
@@ -117,8 +112,7 @@ void LoadMenus(benchmark::State& state, BlankLines blankLines) {
 
 void SaveAllMenus(benchmark::State& state) {
   for (auto _ : state)
-    if (!qpad::SaveAllMenus(Big(state).data, Big(state).table, [] {}).ok())
-      state.SkipWithError("save failed");
+    if (!qpad::SaveAllMenus(Big(state).data, Big(state).table, [] {}).ok()) state.SkipWithError("save failed");
   SetCounters(state);
 }
 
@@ -147,7 +141,6 @@ int main(int argc, char** argv) {
   if (!bare) return 0;
   for (std::string name : {"LoadMenus/resident", "LoadMenus/editor"})
     if (const double* load = reporter.Seconds(name + size))
-      std::printf("%-26s %7.2f ms  %5.2f x the bare read\n", (name + size).c_str(), *load * 1e3,
-                  *load / *bare);
+      std::printf("%-26s %7.2f ms  %5.2f x the bare read\n", (name + size).c_str(), *load * 1e3, *load / *bare);
   return 0;
 }

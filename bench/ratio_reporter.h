@@ -28,8 +28,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    for (const Run& run : runs) seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
   }
   std::map<std::string, double> seconds;
 };

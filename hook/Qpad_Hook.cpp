@@ -52,10 +52,8 @@ void PostCode(qpad::hook::HookCode code, LPARAM data) {
 
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM event, LPARAM data) {
   if (code == HC_ACTION) {
-    if (event == WM_LBUTTONDOWN)
-      PostCode(qpad::hook::kCodePress, data);
-    else if (event == WM_LBUTTONUP)
-      PostCode(qpad::hook::kCodeRelease, data);
+    if (event == WM_LBUTTONDOWN) PostCode(qpad::hook::kCodePress, data);
+    else if (event == WM_LBUTTONUP) PostCode(qpad::hook::kCodeRelease, data);
   }
   return ::CallNextHookEx(nullptr, code, event, data);
 }

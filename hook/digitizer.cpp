@@ -38,18 +38,14 @@ DigitizerLayout DescribeDigitizer(const HidCapsQuery& caps) {
   const HidCollection top = caps.TopLevel();
   if (top.page != kHidDigitizerPage) return layout;
   PointerKind kind;
-  if (top.usage == kHidUsagePen)
-    kind = PointerKind::Pen;
-  else if (top.usage == kHidUsageTouchScreen)
-    kind = PointerKind::Touch;
-  else
-    return layout;
+  if (top.usage == kHidUsagePen) kind = PointerKind::Pen;
+  else if (top.usage == kHidUsageTouchScreen) kind = PointerKind::Touch;
+  else return layout;
 
   const std::vector<HidCollection> links = caps.LinkCollections();
   for (size_t i = 1; i < links.size(); ++i) {
     const HidCollection& link = links[i];
-    if (link.page != kHidDigitizerPage || (link.usage != kHidUsageStylus && link.usage != kHidUsageFinger))
-      continue;
+    if (link.page != kHidDigitizerPage || (link.usage != kHidUsageStylus && link.usage != kHidUsageFinger)) continue;
     const auto index = static_cast<uint16_t>(i);
     if (!HasContact(caps, index)) continue;
     layout.contacts.push_back({index, caps.ValueRange(index, kHidDigitizerPage, kHidUsageContactId).has_value()});
@@ -187,10 +183,20 @@ platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalR
   // left (270).
   Fraction across = u, down = v;
   switch (rotation) {
-    case DisplayRotation::Identity: break;
-    case DisplayRotation::Rotate90: across = v; down = u.Flipped(); break;
-    case DisplayRotation::Rotate180: across = u.Flipped(); down = v.Flipped(); break;
-    case DisplayRotation::Rotate270: across = v.Flipped(); down = u; break;
+    case DisplayRotation::Identity:
+      break;
+    case DisplayRotation::Rotate90:
+      across = v;
+      down = u.Flipped();
+      break;
+    case DisplayRotation::Rotate180:
+      across = u.Flipped();
+      down = v.Flipped();
+      break;
+    case DisplayRotation::Rotate270:
+      across = v.Flipped();
+      down = u;
+      break;
   }
   return {static_cast<int32_t>(Place(across, display.left, display.Width())),
           static_cast<int32_t>(Place(down, display.top, display.Height()))};
@@ -198,10 +204,14 @@ platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalR
 
 DisplayRotation RotationFromSystem(uint32_t value) {
   switch (value) {
-    case 2: return DisplayRotation::Rotate90;
-    case 3: return DisplayRotation::Rotate180;
-    case 4: return DisplayRotation::Rotate270;
-    default: return DisplayRotation::Identity;  // 1, and 0 for injected touch
+    case 2:
+      return DisplayRotation::Rotate90;
+    case 3:
+      return DisplayRotation::Rotate180;
+    case 4:
+      return DisplayRotation::Rotate270;
+    default:
+      return DisplayRotation::Identity;  // 1, and 0 for injected touch
   }
 }
 
@@ -212,9 +222,12 @@ platform::Rect DisplayForDevice(const std::optional<platform::Rect>& deviceDispl
 
 bool DigitizerMerge::PostsHookEvent(PointerKind kind) const {
   switch (kind) {
-    case PointerKind::Pen: return pen_.load(std::memory_order_relaxed) <= 0;
-    case PointerKind::Touch: return touch_.load(std::memory_order_relaxed) <= 0;
-    case PointerKind::Mouse: break;
+    case PointerKind::Pen:
+      return pen_.load(std::memory_order_relaxed) <= 0;
+    case PointerKind::Touch:
+      return touch_.load(std::memory_order_relaxed) <= 0;
+    case PointerKind::Mouse:
+      break;
   }
   return true;
 }

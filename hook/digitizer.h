@@ -78,8 +78,8 @@ struct DigitizerLayout {
     uint16_t collection = 0;
     bool hasId = false;  // carries a contact identifier (0x51)
   };
-  PointerKind kind = PointerKind::Mouse;  // Mouse: not a digitizer that is read
-  std::vector<Contact> contacts;          // in report order
+  PointerKind kind = PointerKind::Mouse;    // Mouse: not a digitizer that is read
+  std::vector<Contact> contacts;            // in report order
   std::optional<uint16_t> countCollection;  // where the contact count (0x54) lies
   LogicalRange x, y;                        // of the first contact
 
@@ -145,13 +145,12 @@ DisplayRotation RotationFromSystem(uint32_t value);
 // A device coordinate on the desktop: the logical range of X and Y spans
 // `display` (left/top inside, right/bottom outside), linearly, clamped to
 // it, with the device's axes turned as the picture is.
-platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalRange rangeY,
-                             platform::Rect display, DisplayRotation rotation = DisplayRotation::Identity);
+platform::Point MapToDesktop(int32_t x, int32_t y, LogicalRange rangeX, LogicalRange rangeY, platform::Rect display,
+                             DisplayRotation rotation = DisplayRotation::Identity);
 
 // The display rectangle that the system maps the device to, or, when it
 // gives none (or an empty one), the monitor under the cursor.
-platform::Rect DisplayForDevice(const std::optional<platform::Rect>& deviceDisplay,
-                                platform::Rect monitorUnderCursor);
+platform::Rect DisplayForDevice(const std::optional<platform::Rect>& deviceDisplay, platform::Rect monitorUnderCursor);
 
 // Which of the hook's events are posted. A device counts from its first
 // report that could be read until it is removed; while a device of a kind

@@ -20,7 +20,6 @@ extern "C" {
 namespace qpad::hook {
 namespace {
 
-
 constexpr wchar_t kWindowClass[] = L"QpadDigitizerInput";
 
 static_assert(HID_USAGE_PAGE_DIGITIZER == kHidDigitizerPage && HID_USAGE_PAGE_GENERIC == kHidDesktopPage);
@@ -66,8 +65,7 @@ class ParserCaps final : public HidCapsQuery {
     HIDP_VALUE_CAPS caps[8];
     USHORT length = 8;
     if (!ok_ ||
-        ::HidP_GetSpecificValueCaps(HidP_Input, page, collection, usage, caps, &length, data_) !=
-            HIDP_STATUS_SUCCESS ||
+        ::HidP_GetSpecificValueCaps(HidP_Input, page, collection, usage, caps, &length, data_) != HIDP_STATUS_SUCCESS ||
         length == 0)
       return std::nullopt;
     return LogicalRange{caps[0].LogicalMin, caps[0].LogicalMax};
@@ -87,8 +85,8 @@ class ParsedReport final : public HidReportValues {
     // The buttons that are on; a report of another id has none of these.
     USAGE on[32];
     ULONG count = 32;
-    if (::HidP_GetUsages(HidP_Input, page, collection, on, &count, data_, reinterpret_cast<PCHAR>(report_),
-                         length_) != HIDP_STATUS_SUCCESS)
+    if (::HidP_GetUsages(HidP_Input, page, collection, on, &count, data_, reinterpret_cast<PCHAR>(report_), length_) !=
+        HIDP_STATUS_SUCCESS)
       return std::nullopt;
     if (std::find(on, on + count, usage) != on + count) return true;
     // Off, or not in this report at all: the button's own report id tells.
@@ -125,8 +123,7 @@ struct PointerDevices {
   PointerDevices() {
     if (HMODULE user32 = ::GetModuleHandleW(L"user32.dll")) {
       getDevices = reinterpret_cast<GetDevices>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetPointerDevices")));
-      getRects =
-          reinterpret_cast<GetRects>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetPointerDeviceRects")));
+      getRects = reinterpret_cast<GetRects>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetPointerDeviceRects")));
     }
   }
 
@@ -318,7 +315,8 @@ void DigitizerSource::OnInput(HRAWINPUT input) {
     }
     // A device that cannot be read is remembered too, so it is asked once.
     if (!parsed.preparsed.empty())
-      devices_.Arrived(id, DescribeDigitizer(ParserCaps(reinterpret_cast<PHIDP_PREPARSED_DATA>(parsed.preparsed.data()))));
+      devices_.Arrived(id,
+                       DescribeDigitizer(ParserCaps(reinterpret_cast<PHIDP_PREPARSED_DATA>(parsed.preparsed.data()))));
     parsed_.push_back(std::move(parsed));
     found = parsed_.end() - 1;
   }
@@ -327,8 +325,7 @@ void DigitizerSource::OnInput(HRAWINPUT input) {
   auto* data = reinterpret_cast<PHIDP_PREPARSED_DATA>(found->preparsed.data());
   const RAWHID& hid = raw->data.hid;
   for (DWORD i = 0; i < hid.dwCount; ++i) {
-    ParsedReport report(data, const_cast<BYTE*>(hid.bRawData) + static_cast<size_t>(i) * hid.dwSizeHid,
-                        hid.dwSizeHid);
+    ParsedReport report(data, const_cast<BYTE*>(hid.bRawData) + static_cast<size_t>(i) * hid.dwSizeHid, hid.dwSizeHid);
     if (std::optional<TipEvent> event = devices_.Report(id, report)) Send(device, *devices_.Layout(id), *event);
   }
 }

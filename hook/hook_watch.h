@@ -21,8 +21,8 @@
 namespace qpad::hook {
 
 struct WatchVerdict {
-  bool reinstall = false;         // the hook has been lost; the watch starts afresh
-  std::optional<int64_t> checkAt; // when to Check again
+  bool reinstall = false;          // the hook has been lost; the watch starts afresh
+  std::optional<int64_t> checkAt;  // when to Check again
 };
 
 class HookWatch {

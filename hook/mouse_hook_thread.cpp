@@ -18,18 +18,21 @@ constexpr USHORT kGenericDesktopPage = 0x01;
 constexpr USHORT kMouseUsage = 0x02;
 // The ten flags of buttons 1 to 5 going down or up; the wheels lie above.
 constexpr USHORT kRawButtonFlags = 0x03FF;
-static_assert(RI_MOUSE_LEFT_BUTTON_DOWN == 0x0001 && RI_MOUSE_BUTTON_5_UP == 0x0200 &&
-              RI_MOUSE_WHEEL == 0x0400);
+static_assert(RI_MOUSE_LEFT_BUTTON_DOWN == 0x0001 && RI_MOUSE_BUTTON_5_UP == 0x0200 && RI_MOUSE_WHEEL == 0x0400);
 
 // More calls than this between two looks are as good as this many.
 constexpr uint32_t kMostCallsHeard = 64;
 
 bool IsButtonEvent(WPARAM event) {
   switch (event) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP:
-    case WM_XBUTTONDOWN: case WM_XBUTTONUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP:
       return true;
     default:
       return false;
@@ -141,9 +144,7 @@ bool MouseHookThread::StartWitness() {
   return static_cast<bool>(witnessThread_);
 }
 
-DWORD WINAPI MouseHookThread::RunWitness(void* self) {
-  return static_cast<MouseHookThread*>(self)->WitnessLoop();
-}
+DWORD WINAPI MouseHookThread::RunWitness(void* self) { return static_cast<MouseHookThread*>(self)->WitnessLoop(); }
 
 DWORD MouseHookThread::WitnessLoop() {
   MSG message;

@@ -25,8 +25,7 @@ class FileSystem {
   // Writes `bytes` to a temporary file in the same folder, flushes it and
   // then replaces `path` with it. On failure the old file is untouched and
   // the system's error text (UTF-8) is returned; empty on success.
-  virtual std::string ReplaceAtomically(const std::filesystem::path& path,
-                                        std::string_view bytes) = 0;
+  virtual std::string ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes) = 0;
 };
 
 // The file system of the machine the program runs on.
@@ -34,8 +33,7 @@ FileSystem& RealFileSystem();
 
 // `folder` joined with a file name given as Shift-JIS bytes (a menu's name
 // followed by ".csv"). On Windows the name is converted with code page 932.
-std::filesystem::path PathInFolder(const std::filesystem::path& folder,
-                                   std::string_view cp932FileName);
+std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view cp932FileName);
 
 // The running program file, and its folder, where the data files lie.
 std::filesystem::path ProgramFile();

@@ -13,8 +13,8 @@
 namespace qpad::platform {
 
 struct MonitorInfo {
-  Rect bounds;          // the whole monitor, in virtual-screen pixels
-  Rect workArea;        // the monitor without the task bar
+  Rect bounds;    // the whole monitor, in virtual-screen pixels
+  Rect workArea;  // the monitor without the task bar
   int32_t dpi = kBaseDpi;
   friend bool operator==(const MonitorInfo& a, const MonitorInfo& b) {
     return a.bounds == b.bounds && a.workArea == b.workArea && a.dpi == b.dpi;

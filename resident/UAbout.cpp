@@ -14,9 +14,9 @@
 #include "platform/win32/ui_font.h"
 #include "resident/about_layout.h"
 #include "resident/application.h"
-#include "resident/win32/file_version_reader.h"
-#include "resident/resource_ids.h"
 #include "resident/menu/version_info.h"
+#include "resident/resource_ids.h"
+#include "resident/win32/file_version_reader.h"
 
 namespace qpad::resident {
 namespace {
@@ -60,8 +60,7 @@ void TAboutBox::FormCreate() {
   version_ = label(L"Version", 0);
   copyright_ = label(L"" QPAD_COPYRIGHT, 0);  // the text of the version resource
   labelVer_ = label(L"Ver", kLabelVerId);
-  okButton_ = CreateControl(Handle(), kOKButtonId, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {},
-                            font_.Get());
+  okButton_ = CreateControl(Handle(), kOKButtonId, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {}, font_.Get());
   PlaceControls();
 
   FileVersionReader reader(platform::ProgramFile());
@@ -127,7 +126,8 @@ void TAboutBox::ShowModal(const platform::MonitorInfo& monitor) {
   ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, outer.x, outer.y, SWP_SHOWWINDOW);
   ::SetForegroundWindow(Handle());
   ::SetFocus(okButton_);
-  platform::win32::RunModalLoop(Handle(), [this] { return !open_; }, /*dialogKeys=*/true);
+  platform::win32::RunModalLoop(
+      Handle(), [this] { return !open_; }, /*dialogKeys=*/true);
   open_ = false;
   ::ShowWindow(Handle(), SW_HIDE);
 }

@@ -13,16 +13,13 @@
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
 #include "resident/lifecycle/hook_message_filter.h"
-#include "resident/win32/panel_artwork.h"
 #include "resident/panel/panel_timer_ids.h"
 #include "resident/resource_ids.h"
+#include "resident/win32/panel_artwork.h"
 
 namespace qpad::resident {
 namespace {
 
-using panel::PointerRelease;
-using menu::TrayFollowUpKind;
-using panel::PanelButton;
 using lifecycle::FilterHookCode;
 using lifecycle::HookAction;
 using lifecycle::HookFilterState;
@@ -33,25 +30,28 @@ using lifecycle::kTrayRetryIntervalMs;
 using lifecycle::SharedBlockResult;
 using menu::MenuRequest;
 using menu::TrayFollowUp;
+using menu::TrayFollowUpKind;
 using panel::HitTestAnswer;
-using panel::PanelHeight;
-using panel::PanelStartBounds;
-using panel::PanelWidth;
 using panel::kPointerTrackTimerId;
 using panel::kRecentTextsSaveTimerId;
 using panel::kTimerEndId;
 using panel::kTrayRetryTimerId;
 using panel::MouseKey;
+using panel::PanelButton;
+using panel::PanelHeight;
+using panel::PanelStartBounds;
 using panel::PanelTimer;
+using panel::PanelWidth;
+using panel::PointerRelease;
 using platform::Point;
 using platform::Rect;
-using win32::PaintPanel;
-using win32::TaskbarCreatedMessage;
 using platform::win32::HookSharedBlock;
 using platform::win32::PaintSession;
 using platform::win32::SelectedObject;
 using platform::win32::UniqueGdiObject;
 using platform::win32::UniqueMemoryDc;
+using win32::PaintPanel;
+using win32::TaskbarCreatedMessage;
 
 constexpr wchar_t kMutexName[] = L"Brannock_TQpad";
 
@@ -85,8 +85,7 @@ bool LogicalButtonDown(MouseKey key) {
 
 }  // namespace
 
-TFrm_MSup::TFrm_MSup(std::filesystem::path dataFolder)
-    : lifecycle_(DataFolder{std::move(dataFolder)}, *this) {}
+TFrm_MSup::TFrm_MSup(std::filesystem::path dataFolder) : lifecycle_(DataFolder{std::move(dataFolder)}, *this) {}
 
 bool TFrm_MSup::Create(HWND owner) {
   platform::win32::WindowDescription description;
@@ -118,17 +117,15 @@ void TFrm_MSup::FormCreate() {
   ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   logic_.Start();
   logic_.SelectShape(1);
-  platform::win32::UniqueIcon icon(static_cast<HICON>(
-      ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
-                   ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+  platform::win32::UniqueIcon icon(
+      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
+                                      ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
   if (!abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle)) TrayAddFailed();
 }
 
 void TFrm_MSup::TrayAddFailed() {
-  if (trayRetry_.Failed())
-    ::SetTimer(Handle(), kTrayRetryTimerId, kTrayRetryIntervalMs, nullptr);
-  else
-    ::KillTimer(Handle(), kTrayRetryTimerId);
+  if (trayRetry_.Failed()) ::SetTimer(Handle(), kTrayRetryTimerId, kTrayRetryIntervalMs, nullptr);
+  else ::KillTimer(Handle(), kTrayRetryTimerId);
 }
 
 void TFrm_MSup::RestoreTrayIcon() {
@@ -140,7 +137,9 @@ void TFrm_MSup::RestoreTrayIcon() {
   }
 }
 
-void TFrm_MSup::FormShow() { ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
+void TFrm_MSup::FormShow() {
+  ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 
 void TFrm_MSup::FormPaint() {
   // Drawn off-screen first, so the picture never flickers while it changes.
@@ -444,9 +443,7 @@ bool TFrm_MSup::StartHook() { return StartHook_Mouse(Handle()) != FALSE; }
 
 void TFrm_MSup::EndHook() { EndHook_Mouse(); }
 
-void TFrm_MSup::ShowMessage(const std::string& utf8Text) {
-  platform::win32::ShowMessage(kApplicationTitle, utf8Text);
-}
+void TFrm_MSup::ShowMessage(const std::string& utf8Text) { platform::win32::ShowMessage(kApplicationTitle, utf8Text); }
 
 void TFrm_MSup::ProcessPendingMessages() { platform::win32::ProcessPendingMessages(); }
 

@@ -16,15 +16,15 @@
 #include "platform/win32/hook_shared_block.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/window.h"
+#include "resident/lifecycle/resident_lifecycle.h"
+#include "resident/lifecycle/tray_click.h"
+#include "resident/lifecycle/tray_retry.h"
+#include "resident/menu/system_page.h"
 #include "resident/panel/display_logic.h"
 #include "resident/panel/panel_buttons.h"
-#include "resident/panel_host.h"
 #include "resident/panel/panel_pointer.h"
-#include "resident/lifecycle/resident_lifecycle.h"
-#include "resident/menu/system_page.h"
-#include "resident/lifecycle/tray_click.h"
+#include "resident/panel_host.h"
 #include "resident/win32/tray_icon.h"
-#include "resident/lifecycle/tray_retry.h"
 
 namespace qpad::resident {
 
@@ -46,7 +46,9 @@ class TFrm_MSup final : public platform::win32::Window, private lifecycle::Resid
   // Start-up has completed and shutdown has not begun.
   bool Running() const { return lifecycle_.CurrentPhase() == lifecycle::Phase::Running; }
   // The start was refused or failed: the program ends without having done anything.
-  bool StartFailed() const { return startResult_ == lifecycle::Phase::Refused || startResult_ == lifecycle::Phase::Failed; }
+  bool StartFailed() const {
+    return startResult_ == lifecycle::Phase::Refused || startResult_ == lifecycle::Phase::Failed;
+  }
 
   void ReloadSettings() { lifecycle_.ReloadSettings(); }
   void ToggleEnabled() { lifecycle_.ToggleEnabled(); }

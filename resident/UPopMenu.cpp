@@ -67,8 +67,8 @@ constexpr UINT kTopmostAgainDelayMs = 200;
 COLORREF ToColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
 
 UniqueIcon LoadPicture(int id, int size) {
-  return UniqueIcon(static_cast<HICON>(
-      ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
+  return UniqueIcon(
+      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
 }
 
 // The menu window's frame at a DPI, as the system draws it.
@@ -77,9 +77,7 @@ class Win32MenuFrame final : public MenuFrame {
   platform::Point OuterSize(int32_t clientWidth, int32_t clientHeight, int32_t dpi) const override {
     return platform::win32::OuterSizeForDpi(clientWidth, clientHeight, kStyle, kExStyle, dpi);
   }
-  int32_t CaptionHeight(int32_t dpi) const override {
-    return platform::win32::SystemMetricForDpi(SM_CYCAPTION, dpi);
-  }
+  int32_t CaptionHeight(int32_t dpi) const override { return platform::win32::SystemMetricForDpi(SM_CYCAPTION, dpi); }
 };
 
 std::wstring RowText(const std::string& text, RowEncoding encoding) {
@@ -173,9 +171,7 @@ PictureButton::Look TFrm_PopMenu::PreviousLook() const {
 PictureButton::Look TFrm_PopMenu::NextLook() const {
   return {kSpeedButtonFace, nextPicture_.Get(), geometry_.ArrowPictureSize(), L"", nullptr};
 }
-PictureButton::Look TFrm_PopMenu::EndLook() const {
-  return {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()};
-}
+PictureButton::Look TFrm_PopMenu::EndLook() const { return {kSpeedButtonFace, nullptr, 0, L"閉じる", font_.Get()}; }
 
 platform::Point TFrm_PopMenu::OuterSize(int32_t dpi) const {
   const MenuGeometry geometry(dpi);
@@ -214,7 +210,8 @@ bool TFrm_PopMenu::ShowModal(const MenuRequest& request) {
   ApplyDpi(opening.dpi);
   if (!page_.FormShow(request, opening.metrics)) return false;
   FormShow();
-  platform::win32::RunModalLoop(Handle(), [this] { return !page_.IsOpen(); }, /*dialogKeys=*/false);
+  platform::win32::RunModalLoop(
+      Handle(), [this] { return !page_.IsOpen(); }, /*dialogKeys=*/false);
   page_.Close();  // also when the program's end cut the loop short
   ::ShowWindow(Handle(), SW_HIDE);
   return true;
@@ -320,8 +317,8 @@ void TFrm_PopMenu::FormPaint() {
     // Image_Pt: the image of the size that fits, centred on the handle.
     const LayoutRect handle = geometry_.ImagePt();
     const int32_t size = geometry_.HandlePictureSize();
-    ::DrawIconEx(dc, handle.x + (handle.width - size) / 2, handle.y + (handle.height - size) / 2,
-                 handlePicture_.Get(), size, size, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, handle.x + (handle.width - size) / 2, handle.y + (handle.height - size) / 2, handlePicture_.Get(),
+                 size, size, 0, nullptr, DI_NORMAL);
   }
 }
 
@@ -335,14 +332,10 @@ LRESULT TFrm_PopMenu::WMNCHitTest(POINT screen) {
 void TFrm_PopMenu::OnCommand(int id) {
   if (id >= CategoryButtonId(1) && id <= CategoryButtonId(kShownCategoryButtons))
     RadioButtonClick(id - CategoryButtonId(1) + 1);
-  else if (id >= RowId(0) && id < RowId(kMenuRows))
-    LightLabelClick(id - RowId(0));
-  else if (id == kSBtnUpId)
-    SBtn_UpClick();
-  else if (id == kSBtnDnId)
-    SBtn_DnClick();
-  else if (id == kSpeedButtonEndId)
-    SpeedButton_EndClick();
+  else if (id >= RowId(0) && id < RowId(kMenuRows)) LightLabelClick(id - RowId(0));
+  else if (id == kSBtnUpId) SBtn_UpClick();
+  else if (id == kSBtnDnId) SBtn_DnClick();
+  else if (id == kSpeedButtonEndId) SpeedButton_EndClick();
 }
 
 void TFrm_PopMenu::RadioButtonClick(int button) {
@@ -402,9 +395,7 @@ void TFrm_PopMenu::MakeTopmost() {
   ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TFrm_PopMenu::ShowMessage(std::string_view utf8Text) {
-  platform::win32::ShowMessage(kApplicationTitle, utf8Text);
-}
+void TFrm_PopMenu::ShowMessage(std::string_view utf8Text) { platform::win32::ShowMessage(kApplicationTitle, utf8Text); }
 
 void TFrm_PopMenu::StartProgramFile(const std::filesystem::path& program) {
   platform::win32::StartProgramFile(program, SW_SHOW);

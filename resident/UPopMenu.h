@@ -12,14 +12,14 @@
 
 #include "platform/win32/input_player.h"
 #include "platform/win32/unique_handle.h"
-#include "platform/win32/window_drag.h"
 #include "platform/win32/window.h"
-#include "resident/win32/action_host_win32.h"
+#include "platform/win32/window_drag.h"
 #include "resident/menu/action_runner.h"
-#include "resident/win32/menu_controls.h"
 #include "resident/menu/menu_page.h"
 #include "resident/menu/system_page.h"
 #include "resident/menu/wheel_notches.h"
+#include "resident/win32/action_host_win32.h"
+#include "resident/win32/menu_controls.h"
 
 namespace qpad::resident {
 
@@ -29,8 +29,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private menu::SystemP
  public:
   // `settings` and `menus` are Frm_MSup's own; `programFolder` holds the
   // settings editor. All three and the about box must outlive the window.
-  TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::filesystem::path programFolder,
-               TAboutBox& aboutBox);
+  TFrm_PopMenu(SettingsRecord& settings, MenuTable& menus, std::filesystem::path programFolder, TAboutBox& aboutBox);
 
   bool Create(HWND owner);
 
@@ -42,9 +41,7 @@ class TFrm_PopMenu final : public platform::win32::Window, private menu::SystemP
   const menu::MenuResults& Results() const { return page_.Results(); }
   bool IsOpen() const { return page_.IsOpen(); }
   // Called whenever a pasted text has entered the HistoryMenu.
-  void OnRecentTextRecorded(std::function<void()> handler) {
-    actionHost_.OnRecentTextRecorded(std::move(handler));
-  }
+  void OnRecentTextRecorded(std::function<void()> handler) { actionHost_.OnRecentTextRecorded(std::move(handler)); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -88,8 +85,8 @@ class TFrm_PopMenu final : public platform::win32::Window, private menu::SystemP
   TAboutBox& aboutBox_;
   menu::WheelNotches wheel_;
   platform::win32::WindowDrag drag_;  // Image_Pt
-  menu::MenuGeometry geometry_;  // the layout at the DPI the window shows at
-  bool actionRunning_ = false;  // a row's action is under way; other rows wait
+  menu::MenuGeometry geometry_;       // the layout at the DPI the window shows at
+  bool actionRunning_ = false;        // a row's action is under way; other rows wait
   bool titleBandShown_ = false;
 
   platform::win32::UniqueGdiObject<HBRUSH> background_;

@@ -9,15 +9,13 @@
 #include "platform/win32/window_handles.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
-#include "resident/win32/panel_artwork.h"
 #include "resident/panel/panel_timer_ids.h"
+#include "resident/win32/panel_artwork.h"
 
 namespace qpad::resident {
 namespace {
 
 using menu::MenuRequest;
-using panel::PanelHeight;
-using panel::PanelWidth;
 using panel::kSbLineDown;
 using panel::kSbLineLeft;
 using panel::kSbLineRight;
@@ -26,8 +24,10 @@ using panel::kSbPageDown;
 using panel::kSbPageUp;
 using panel::kWmHScroll;
 using panel::kWmVScroll;
+using panel::PanelHeight;
 using panel::PanelMenuRequest;
 using panel::PanelTimer;
+using panel::PanelWidth;
 using panel::ScrollMessage;
 using platform::Point;
 using platform::Rect;
@@ -72,7 +72,8 @@ WindowHandle PanelHost::ForegroundWindow() { return AsWindowHandle(::GetForegrou
 
 void PanelHost::StartTimer(PanelTimer timer) {
   if (running_[Slot(timer)]) return;
-  if (::SetTimer(panel_, TimerId(timer), static_cast<UINT>(TimerInterval(timer)), nullptr)) running_[Slot(timer)] = true;
+  if (::SetTimer(panel_, TimerId(timer), static_cast<UINT>(TimerInterval(timer)), nullptr))
+    running_[Slot(timer)] = true;
 }
 
 void PanelHost::StopTimer(PanelTimer timer) {

@@ -40,10 +40,8 @@ struct SelectorButton {
   const wchar_t* hint;
 };
 const SelectorButton kSelectors[kCategoryCount] = {
-    {ids::SpeedButton1, art::FixedText, L"定型文字"},
-    {ids::SpeedButton3, art::ShortcutKey, L"ショートカット"},
-    {ids::SpeedButton4, art::Launcher, L"ランチャー"},
-    {ids::SpeedButton5, art::WindowOperation, L"ウィンドウ操作"},
+    {ids::SpeedButton1, art::FixedText, L"定型文字"},   {ids::SpeedButton3, art::ShortcutKey, L"ショートカット"},
+    {ids::SpeedButton4, art::Launcher, L"ランチャー"},  {ids::SpeedButton5, art::WindowOperation, L"ウィンドウ操作"},
     {ids::SpeedButton6, art::Browser, L"ブラウザ操作"},
 };
 
@@ -87,8 +85,7 @@ std::wstring Wide(const char* utf8) { return platform::Utf8ToWide(utf8); }
 
 }  // namespace
 
-TFrm_Set::TFrm_Set(DataFolder data, TFrm_SetSub& itemEditor)
-    : data_(std::move(data)), itemEditor_(itemEditor) {}
+TFrm_Set::TFrm_Set(DataFolder data, TFrm_SetSub& itemEditor) : data_(std::move(data)), itemEditor_(itemEditor) {}
 
 bool TFrm_Set::Create() {
   // At the scale of the monitor where the window opens.
@@ -171,8 +168,7 @@ bool TFrm_Set::FormCreate() {
     return false;
   }
   if (!settings.conversionError.empty()) {
-    Tell(settings.conversionError +
-         "\n\n設定ファイル「Qpad.ini」を読み込めないため、何も保存せずに終了します。");
+    Tell(settings.conversionError + "\n\n設定ファイル「Qpad.ini」を読み込めないため、何も保存せずに終了します。");
     return false;
   }
   loaded_ = true;
@@ -309,14 +305,22 @@ void TFrm_Set::OnCommand(int id, int notification) {
   for (int i = 0; i < kCategoryCount; ++i)
     if (id == kSelectors[i].id) return SelectCategory(Categories()[i].menu);
   switch (id) {
-    case ids::SpeedButton2: return SBtn_ListAddClick();
-    case ids::SBtn_ItemEdit: return SBtn_ItemEditClick();
-    case ids::SBtn_ItemDel: return SBtn_ItemDelClick();
-    case ids::SBtn_Up: return SBtn_UpDnClick(MoveDirection::Up);
-    case ids::SBtn_Dn: return SBtn_UpDnClick(MoveDirection::Down);
-    case ids::SBtn_Kakutyou: return SBtn_KakutyouClick();
-    case ids::SBtn_Kakutyou2: return SBtn_Kakutyou2Click();
-    case ids::SBtn_End: return SBtn_EndClick();
+    case ids::SpeedButton2:
+      return SBtn_ListAddClick();
+    case ids::SBtn_ItemEdit:
+      return SBtn_ItemEditClick();
+    case ids::SBtn_ItemDel:
+      return SBtn_ItemDelClick();
+    case ids::SBtn_Up:
+      return SBtn_UpDnClick(MoveDirection::Up);
+    case ids::SBtn_Dn:
+      return SBtn_UpDnClick(MoveDirection::Down);
+    case ids::SBtn_Kakutyou:
+      return SBtn_KakutyouClick();
+    case ids::SBtn_Kakutyou2:
+      return SBtn_Kakutyou2Click();
+    case ids::SBtn_End:
+      return SBtn_EndClick();
     case ids::ComboBox1:
       if (notification == CBN_SELCHANGE) ComboBox1Change();
       return;
@@ -334,8 +338,7 @@ void TFrm_Set::SelectCategory(int menu) {
   const bool editable = category != nullptr;
   for (int id : {ids::SpeedButton2, ids::SBtn_ItemEdit, ids::SBtn_ItemDel, ids::SBtn_Up, ids::SBtn_Dn})
     ::EnableWindow(Control(id), editable);
-  for (const SelectorButton& selector : kSelectors)
-    ::InvalidateRect(Control(selector.id), nullptr, FALSE);
+  for (const SelectorButton& selector : kSelectors) ::InvalidateRect(Control(selector.id), nullptr, FALSE);
   if (changed) RefillItemList();
 }
 
@@ -484,8 +487,7 @@ Status TFrm_Set::SaveFiles(const PumpMessages& pump) {
   if (!loaded_) return Status::Ok();
   saving_ = true;
   BarPositions positions{};
-  for (int i = 0; i < kTimingBarCount; ++i)
-    positions[i] = bars_[i].Position();
+  for (int i = 0; i < kTimingBarCount; ++i) positions[i] = bars_[i].Position();
   StorePositions(positions, settings_);
   settings_.PenTouchOnly = CheckBox(Control(ids::CheckBox_PenTouchOnly)).Checked();
   Status written = SaveEditorFiles(data_, settings_, names_, table_, pump);

@@ -55,7 +55,7 @@ class TFrm_Set : public platform::win32::Window {
   // The window's size at `scale` in a width mode.
   static SIZE WindowSizeAt(const FormScale& scale, const WidthMode& mode);
   void PlaceEndButton();  // where the width mode puts "終了"
-  void LoadPicture();  // the display case's picture for the scale, placed
+  void LoadPicture();     // the display case's picture for the scale, placed
   void PlacePicture();
   void ArrangeTimingPanels();  // the display case's panels at their tops
 

@@ -108,8 +108,8 @@ LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-LRESULT CALLBACK TFrm_SetSub::KeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR selfPointer) {
+LRESULT CALLBACK TFrm_SetSub::KeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR selfPointer) {
   auto* self = reinterpret_cast<TFrm_SetSub*>(selfPointer);
   switch (message) {
     case WM_GETDLGCODE:
@@ -234,7 +234,8 @@ std::string TFrm_SetSub::ShowModal(const ItemHandOver& handOver) {
   ::ShowWindow(Handle(), SW_SHOW);
   ::SetForegroundWindow(Handle());
   // The settings window takes no input meanwhile.
-  platform::win32::RunModalLoop(Handle(), [this] { return !open_; }, /*dialogKeys=*/true);
+  platform::win32::RunModalLoop(
+      Handle(), [this] { return !open_; }, /*dialogKeys=*/true);
   open_ = false;
   if (Handle()) ::ShowWindow(Handle(), SW_HIDE);
   ::SetForegroundWindow(owner_);
@@ -268,21 +269,32 @@ void TFrm_SetSub::FormShow() {
   HWND page = pages_[static_cast<int>(form_.kind)];
   ::ShowWindow(page, SW_SHOW);
   switch (form_.kind) {
-    case ItemKind::FixedText: ::SetFocus(Control(ids::Memo)); break;
-    case ItemKind::WindowOperation: ::SetFocus(Control(ids::SBtn_Ws)); break;
-    default: ::SetFocus(Control(ids::Edit_Name)); break;
+    case ItemKind::FixedText:
+      ::SetFocus(Control(ids::Memo));
+      break;
+    case ItemKind::WindowOperation:
+      ::SetFocus(Control(ids::SBtn_Ws));
+      break;
+    default:
+      ::SetFocus(Control(ids::Edit_Name));
+      break;
   }
 }
 
 void TFrm_SetSub::OnCommand(int id, int notification) {
   if (id >= ids::SBtn_Ws && id < ids::SBtn_Ws + kWindowOperationCount) return SBtn_WsClick(id - ids::SBtn_Ws + 1);
   switch (id) {
-    case ids::SBtn_Set: return SBtn_SetClick();
+    case ids::SBtn_Set:
+      return SBtn_SetClick();
     case ids::SBtn_Cansel:
-    case IDCANCEL: return SBtn_CanselClick();
-    case ids::SBtn_SKeyClear: return SBtn_SKeyClearClick();
-    case ids::SBtn_CmnDlg: return SBtn_CmnDlgClick();
-    case ids::SBtn_UrlGet: return SBtn_UrlGetClick();
+    case IDCANCEL:
+      return SBtn_CanselClick();
+    case ids::SBtn_SKeyClear:
+      return SBtn_SKeyClearClick();
+    case ids::SBtn_CmnDlg:
+      return SBtn_CmnDlgClick();
+    case ids::SBtn_UrlGet:
+      return SBtn_UrlGetClick();
     case ids::Edit_Name:
       if (notification == EN_SETFOCUS) Edit_NameEnter();
       return;
@@ -320,8 +332,7 @@ void TFrm_SetSub::Edit_keyInKeyDown(int virtualKey) {
   auto down = [](int key) { return (::GetKeyState(key) & 0x8000) != 0; };
   auto ticked = [this](int id) { return CheckBox(Control(id)).Checked(); };
   form_.keys.MainKeyDown(virtualKey, Modifiers{down(VK_SHIFT), down(VK_MENU), down(VK_CONTROL)},
-                         Modifiers{ticked(ids::CheckBox_Shift), ticked(ids::CheckBox_Alt),
-                                   ticked(ids::CheckBox_Ctrl)});
+                         Modifiers{ticked(ids::CheckBox_Shift), ticked(ids::CheckBox_Alt), ticked(ids::CheckBox_Ctrl)});
   ShowKeys();
 }
 
@@ -358,8 +369,7 @@ void TFrm_SetSub::SBtn_CmnDlgClick() {
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrInitialDir = folder.c_str();
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                 OFN_EXPLORER;
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
   std::wstring chosen = ::GetOpenFileNameW(&dialog) ? std::wstring(file.data()) : std::wstring();
   ::SetForegroundWindow(Handle());
   ::SetWindowTextW(Control(ids::Edit_AppName), chosen.c_str());

@@ -26,8 +26,7 @@ class TFrm_SetSub : public platform::win32::Window {
   std::string ShowModal(const ItemHandOver& handOver);
 
  private:
-  static LRESULT CALLBACK KeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK KeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
   HWND CreatePage(ItemKind kind);
@@ -47,8 +46,8 @@ class TFrm_SetSub : public platform::win32::Window {
   void RedrawOperationButtons();
   void Edit_NameEnter();
 
-  void ReadBoxes();    // the typed texts into the form
-  void ShowKeys();     // the key capture's state into the key boxes
+  void ReadBoxes();  // the typed texts into the form
+  void ShowKeys();   // the key capture's state into the key boxes
   void Close(std::string result);
   void DrawButton(const DRAWITEMSTRUCT& item);
   HWND Control(int id) const;

@@ -16,7 +16,8 @@ std::string AddressBarFailureMessage(const AddressBarResult& result, bool addres
   const std::string browser = BrowserName(result.browser);
   std::string what;
   if (addressRefused) {
-    what = browser + " のアドレス欄にページのアドレスがありませんでした（新しいタブや検索語、"
+    what = browser +
+           " のアドレス欄にページのアドレスがありませんでした（新しいタブや検索語、"
            "ブラウザ自身のページのときです）。";
   } else {
     switch (result.failure) {
@@ -39,9 +40,9 @@ CaptureOutcome Accept(PageSource source, const std::string& url, const std::stri
   if (std::string refusal = UrlRefusal(url); !refusal.empty()) return {std::nullopt, {}, {}, refusal};
   if (title.empty()) return {source, url, title, {}};  // an untitled page empties the name
   if (std::string refusal = NameRefusal(title); !refusal.empty())
-    return {source, url, std::nullopt,
-            "ページのアドレスを入れました。ページの名称は次の理由で入れていません。名称を入力してください。\n\n" +
-                refusal};
+    return {
+        source, url, std::nullopt,
+        "ページのアドレスを入れました。ページの名称は次の理由で入れていません。名称を入力してください。\n\n" + refusal};
   return {source, url, title, {}};
 }
 
@@ -62,9 +63,7 @@ CaptureOutcome CapturePage(DdeBrowser& dde, BrowserAddressBar& addressBar, Clipb
   if (bar.reading) {
     std::optional<std::string> url =
         AddressFromAddressBar(bar.reading->address, HidesHttpsScheme(bar.reading->browser));
-    if (url)
-      return Accept(PageSource::AddressBar, *url,
-                    TitleFromCaption(bar.reading->browser, bar.reading->caption));
+    if (url) return Accept(PageSource::AddressBar, *url, TitleFromCaption(bar.reading->browser, bar.reading->caption));
     addressRefused = true;
     bar.browser = bar.reading->browser;
   }
@@ -75,8 +74,9 @@ CaptureOutcome CapturePage(DdeBrowser& dde, BrowserAddressBar& addressBar, Clipb
     CaptureOutcome outcome = Accept(PageSource::Clipboard, *copied, {});
     if (outcome.url) {
       outcome.name.reset();  // the clipboard has no title: the name stays the user's
-      outcome.message = "ブラウザからページを読み取れなかったため、クリップボードにあったアドレスを入れました。"
-                        "名称を入力してください。";
+      outcome.message =
+          "ブラウザからページを読み取れなかったため、クリップボードにあったアドレスを入れました。"
+          "名称を入力してください。";
     }
     return outcome;
   }

@@ -31,8 +31,8 @@ enum class AddressBarFailure {
 
 struct AddressBarReading {
   BrowserKind browser = BrowserKind::Chrome;
-  std::string caption;   // UTF-8, the window's caption
-  std::string address;   // UTF-8, the address bar's text as shown
+  std::string caption;  // UTF-8, the window's caption
+  std::string address;  // UTF-8, the address bar's text as shown
 };
 
 struct AddressBarResult {

@@ -69,10 +69,8 @@ std::vector<std::string> SplitReplyValues(std::string_view reply) {
   for (;;) {
     while (i < reply.size() && IsLineEnd(reply[i])) ++i;
     if (i >= reply.size() && !afterComma) break;
-    if (i < reply.size() && reply[i] == '"')
-      values.push_back(ReadQuotedValue(reply, i));
-    else
-      values.push_back(ReadPlainValue(reply, i));
+    if (i < reply.size() && reply[i] == '"') values.push_back(ReadQuotedValue(reply, i));
+    else values.push_back(ReadPlainValue(reply, i));
     afterComma = false;
     if (i >= reply.size()) break;
     if (IsSeparator(reply[i])) afterComma = reply[i++] == ',';

@@ -13,11 +13,11 @@ namespace qpad::editor {
 
 // Why a capture of the browser's page failed.
 enum class CaptureFailure {
-  NoBrowser,      // no DDE server answered
-  TimedOut,       // the browser did not answer the request in time
-  NoData,         // the request came back without data
-  TooFewValues,   // the answer held no address and title
-  BadEscape,      // a "%" not followed by two hex digits or "%", or "%00"
+  NoBrowser,     // no DDE server answered
+  TimedOut,      // the browser did not answer the request in time
+  NoData,        // the request came back without data
+  TooFewValues,  // the answer held no address and title
+  BadEscape,     // a "%" not followed by two hex digits or "%", or "%00"
 };
 
 // The message for the user (UTF-8) that names the problem.

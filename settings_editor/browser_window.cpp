@@ -20,11 +20,13 @@ struct BrowserEntry {
 // Current Edge, Chrome and Firefox all drop "https://" from the address
 // that their address bar shows while it is not being edited.
 const std::array<BrowserEntry, 3> kBrowsers = {{
-    {BrowserKind::Chrome, "Chrome_WidgetWin_1", "chrome.exe", "Google Chrome", true,
-     {"Google Chrome", nullptr}},
-    {BrowserKind::Edge, "Chrome_WidgetWin_1", "msedge.exe", "Microsoft Edge", true,
-     {"Microsoft Edge", nullptr}},
-    {BrowserKind::Firefox, "MozillaWindowClass", "firefox.exe", "Mozilla Firefox", true,
+    {BrowserKind::Chrome, "Chrome_WidgetWin_1", "chrome.exe", "Google Chrome", true, {"Google Chrome", nullptr}},
+    {BrowserKind::Edge, "Chrome_WidgetWin_1", "msedge.exe", "Microsoft Edge", true, {"Microsoft Edge", nullptr}},
+    {BrowserKind::Firefox,
+     "MozillaWindowClass",
+     "firefox.exe",
+     "Mozilla Firefox",
+     true,
      {"Mozilla Firefox", "Firefox"}},
 }};
 
@@ -35,8 +37,7 @@ constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -47,8 +48,7 @@ const BrowserEntry& EntryOf(BrowserKind kind) {
 
 std::string WithoutZeroWidthSpaces(std::string_view text) {
   std::string result(text);
-  for (size_t at; (at = result.find(kZeroWidthSpace)) != std::string::npos;)
-    result.erase(at, kZeroWidthSpace.size());
+  for (size_t at; (at = result.find(kZeroWidthSpace)) != std::string::npos;) result.erase(at, kZeroWidthSpace.size());
   return result;
 }
 
@@ -89,8 +89,7 @@ std::string WithoutTabCount(const std::string& title) {
 
 std::optional<BrowserKind> BrowserKindOf(std::string_view className, std::string_view executable) {
   for (const BrowserEntry& entry : kBrowsers)
-    if (className == entry.className && SameIgnoringCase(executable, entry.executable))
-      return entry.kind;
+    if (className == entry.className && SameIgnoringCase(executable, entry.executable)) return entry.kind;
   return std::nullopt;
 }
 
@@ -99,8 +98,7 @@ const char* BrowserName(BrowserKind kind) { return EntryOf(kind).name; }
 bool HidesHttpsScheme(BrowserKind kind) { return EntryOf(kind).hidesHttps; }
 
 std::optional<size_t> ChooseBrowserWindow(const std::vector<TopLevelWindow>& windows) {
-  auto first = std::find_if(windows.begin(), windows.end(),
-                            [](const TopLevelWindow& window) { return window.ours; });
+  auto first = std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow& window) { return window.ours; });
   size_t start = first == windows.end() ? 0 : static_cast<size_t>(first - windows.begin()) + 1;
   for (size_t i = start; i < windows.size(); ++i) {
     const TopLevelWindow& window = windows[i];

@@ -20,8 +20,7 @@ const Category* CategoryOfMenu(int menu) {
 }
 
 bool CategoryAvailable(const MenuTable& table, int menu) {
-  return CategoryOfMenu(menu) != nullptr && menu < static_cast<int>(table.size()) &&
-         table[menu].loaded;
+  return CategoryOfMenu(menu) != nullptr && menu < static_cast<int>(table.size()) && table[menu].loaded;
 }
 
 int FirstAvailableCategory(const MenuTable& table) {

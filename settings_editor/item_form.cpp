@@ -41,9 +41,7 @@ constexpr const char* kNoLeadingBracket = "名称の先頭に「 ] 」は使え�
 // would decide the kind and turn the rest of the record into its body.
 constexpr const char* kKindTags[] = {"[M:]", "[K:]", "[F:]", "[W:]", "[I:]"};
 
-bool Contains(const std::string& text, const char* part) {
-  return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The first character of a UTF-8 text that has no Shift-JIS form.
 std::string FirstUnstorableCharacter(const std::string& utf8) {
@@ -83,8 +81,7 @@ ItemForm OpenItemForm(const ItemHandOver& handOver) {
   form.name = platform::Cp932ToUtf8(handOver.displayName);
   switch (handOver.kind) {
     case ItemKind::FixedText:
-      form.memo = platform::Cp932ToUtf8(
-          TextAfterName(BodyAfterTag(handOver.record, ItemKind::FixedText)));
+      form.memo = platform::Cp932ToUtf8(TextAfterName(BodyAfterTag(handOver.record, ItemKind::FixedText)));
       break;
     case ItemKind::ProgramLaunch:
       form.program = platform::Cp932ToUtf8(BodyAfterTag(handOver.record, ItemKind::ProgramLaunch));
@@ -137,16 +134,24 @@ RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
   const std::string operation = std::to_string(form.operation);
   FieldToStore body{"", nullptr};
   switch (kind) {
-    case ItemKind::FixedText: body = {"投入する文", &form.memo}; break;
-    case ItemKind::ShortcutKey: body = {"キー", &form.keys.Spec()}; break;
-    case ItemKind::ProgramLaunch: body = {"アプリケーション", &form.program}; break;
-    case ItemKind::WindowOperation: body = {"オペレーション", &operation}; break;
-    case ItemKind::WebPage: body = {"ＵＲＬ", &form.url}; break;
+    case ItemKind::FixedText:
+      body = {"投入する文", &form.memo};
+      break;
+    case ItemKind::ShortcutKey:
+      body = {"キー", &form.keys.Spec()};
+      break;
+    case ItemKind::ProgramLaunch:
+      body = {"アプリケーション", &form.program};
+      break;
+    case ItemKind::WindowOperation:
+      body = {"オペレーション", &operation};
+      break;
+    case ItemKind::WebPage:
+      body = {"ＵＲＬ", &form.url};
+      break;
   }
-  if (std::string refusal = UnstorableRefusal(body.label, *body.text); !refusal.empty())
-    return {refusal, {}};
-  return {{}, MakeItemRecord(*platform::Utf8ToCp932(form.name), kind,
-                             *platform::Utf8ToCp932(*body.text))};
+  if (std::string refusal = UnstorableRefusal(body.label, *body.text); !refusal.empty()) return {refusal, {}};
+  return {{}, MakeItemRecord(*platform::Utf8ToCp932(form.name), kind, *platform::Utf8ToCp932(*body.text))};
 }
 
 }  // namespace qpad::editor

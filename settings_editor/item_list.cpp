@@ -21,8 +21,7 @@ bool RowShowsName(const Menu& menu, size_t element) {
 
 std::vector<std::string> ItemRows(const Menu& menu) {
   std::vector<std::string> rows;
-  for (size_t i = 1; i < menu.elements.size(); ++i)
-    rows.push_back(ExtractDisplayName(menu.elements[i]));
+  for (size_t i = 1; i < menu.elements.size(); ++i) rows.push_back(ExtractDisplayName(menu.elements[i]));
   return rows;
 }
 
@@ -46,10 +45,8 @@ bool MoveItem(Menu& menu, int row, MoveDirection direction) {
   size_t element = ElementOfRow(menu, row);
   if (!RowShowsName(menu, element) || menu.ItemCount() < 2) return false;
   size_t last = menu.elements.size() - 1;
-  if (direction == MoveDirection::Up && element > 1)
-    std::swap(menu.elements[element], menu.elements[element - 1]);
-  if (direction == MoveDirection::Down && element < last)
-    std::swap(menu.elements[element], menu.elements[element + 1]);
+  if (direction == MoveDirection::Up && element > 1) std::swap(menu.elements[element], menu.elements[element - 1]);
+  if (direction == MoveDirection::Down && element < last) std::swap(menu.elements[element], menu.elements[element + 1]);
   return true;
 }
 

@@ -17,10 +17,8 @@ std::string_view Trimmed(std::string_view text) {
 bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end(), IsBlank); }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -31,9 +29,8 @@ std::string_view HostPart(std::string_view address) {
 }
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // A host name with an optional port: "localhost", or dot-separated labels
@@ -70,8 +67,7 @@ bool LooksLikeHost(std::string_view host) {
 // "http://" or "https://" followed by a host.
 bool IsWebAddress(std::string_view text) {
   for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-    if (StartsWithIgnoringCase(text, scheme))
-      return !HostPart(text.substr(scheme.size())).empty();
+    if (StartsWithIgnoringCase(text, scheme)) return !HostPart(text.substr(scheme.size())).empty();
   return false;
 }
 

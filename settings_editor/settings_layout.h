@@ -25,7 +25,7 @@ constexpr int kListRowHeight = 15;
 constexpr LayoutRect kLabel7Rect{1, 0, 340, 17};  // title strip
 // SpeedButton1, SpeedButton3 .. SpeedButton6, in the order of the category table.
 constexpr LayoutRect SelectorButtonRect(int index) { return {48 + 36 * index, 24, 32, 32}; }
-constexpr LayoutRect kLabel15Rect{4, 60, 69, 20};  // "項目リスト"
+constexpr LayoutRect kLabel15Rect{4, 60, 69, 20};   // "項目リスト"
 constexpr LayoutRect kLabel2Rect{80, 60, 253, 20};  // the category's caption
 constexpr LayoutRect kListBoxItemListRect{44, 80, 289, 297};
 constexpr LayoutRect kSBtnUpRect{4, 84, 37, 24};

@@ -13,9 +13,9 @@
 namespace qpad::editor {
 
 struct TimingBar {
-  const char* panel;       // the panel that holds the bar, e.g. "Panel1"
-  const char* caption;     // UTF-8, the panel's caption
-  const char* bar;         // e.g. "TBar_WaitTime"
+  const char* panel;    // the panel that holds the bar, e.g. "Panel1"
+  const char* caption;  // UTF-8, the panel's caption
+  const char* bar;      // e.g. "TBar_WaitTime"
   int32_t min;
   int32_t max;
   int32_t lineSize;        // step of an arrow key
@@ -23,7 +23,7 @@ struct TimingBar {
   const char* valueLabel;  // e.g. "Label_WaitTime"
   const char* unit;        // UTF-8, shown after the value: "00ms" or "pt"
   int32_t SettingsRecord::*field;
-  bool oneLine;            // caption, bar, value and unit on one line (Panel8)
+  bool oneLine;  // caption, bar, value and unit on one line (Panel8)
 };
 
 constexpr int kTimingBarCount = 8;

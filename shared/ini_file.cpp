@@ -97,9 +97,7 @@ class LineReader {
       line.end = line.next = bytes_.size();
     } else {
       line.end = brk;
-      line.next = (bytes_[brk] == '\r' && brk + 1 < bytes_.size() && bytes_[brk + 1] == '\n')
-                      ? brk + 2
-                      : brk + 1;
+      line.next = (bytes_[brk] == '\r' && brk + 1 < bytes_.size() && bytes_[brk + 1] == '\n') ? brk + 2 : brk + 1;
     }
     pos_ = line.next;
     Classify(bytes_, line);
@@ -143,8 +141,7 @@ KeyPlace Locate(std::string_view bytes, std::string_view section, std::string_vi
 }
 
 bool IsWritableName(std::string_view name, std::string_view forbidden) {
-  return !name.empty() && Trim(name) == name && !HasLineBreak(name) &&
-         name.find_first_of(forbidden) == name.npos;
+  return !name.empty() && Trim(name) == name && !HasLineBreak(name) && name.find_first_of(forbidden) == name.npos;
 }
 
 }  // namespace
@@ -153,14 +150,13 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
   KeyPlace place = Locate(bytes_, section, key);
   if (!place.found) return std::nullopt;
   const Line& line = place.keyLine;
-  std::string_view value =
-      Trim(std::string_view(bytes_).substr(line.valueBegin, line.end - line.valueBegin));
+  std::string_view value = Trim(std::string_view(bytes_).substr(line.valueBegin, line.end - line.valueBegin));
   return std::string(CutAtCharacter(value, kMaxValueBytes));
 }
 
 bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  if (!IsWritableName(section, "]") || !IsWritableName(key, "=") || key.front() == '[' ||
-      key.front() == ';' || HasLineBreak(value))
+  if (!IsWritableName(section, "]") || !IsWritableName(key, "=") || key.front() == '[' || key.front() == ';' ||
+      HasLineBreak(value))
     return false;
 
   KeyPlace place = Locate(bytes_, section, key);

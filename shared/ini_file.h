@@ -31,8 +31,7 @@ class IniFile {
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
   // The value, or `fallback` when the key is absent.
-  std::string Read(std::string_view section, std::string_view key,
-                   std::string_view fallback) const {
+  std::string Read(std::string_view section, std::string_view key, std::string_view fallback) const {
     std::optional<std::string> value = Find(section, key);
     return value ? *value : std::string(fallback);
   }

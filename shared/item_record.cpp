@@ -50,8 +50,7 @@ std::string TextAfterName(std::string_view text) {
 std::optional<ParsedItem> ParseItemForRun(std::string_view record) {
   for (const TagEntry& entry : kRunOrder) {
     size_t at = record.find(entry.tag);
-    if (at != std::string_view::npos)
-      return ParsedItem{entry.kind, std::string(record.substr(at + entry.tag.size()))};
+    if (at != std::string_view::npos) return ParsedItem{entry.kind, std::string(record.substr(at + entry.tag.size()))};
   }
   return std::nullopt;
 }

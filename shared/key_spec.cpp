@@ -23,9 +23,7 @@ std::optional<int> NumberBetween(std::string_view body, std::string_view marker,
   return ParseDecimal(TrimBlanks(body.substr(start, end - start)));
 }
 
-bool Contains(std::string_view body, std::string_view word) {
-  return body.find(word) != std::string_view::npos;
-}
+bool Contains(std::string_view body, std::string_view word) { return body.find(word) != std::string_view::npos; }
 
 }  // namespace
 

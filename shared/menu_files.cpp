@@ -54,10 +54,8 @@ class MenuBuilder {
   // the menu's name, which is also the stem of its file name.
   void FlushPending() {
     if (pending_.empty()) return;
-    if (hasItem_)
-      menu_.elements.back().append(kLineBreak).append(pending_);
-    else
-      menu_.elements.push_back(pending_);
+    if (hasItem_) menu_.elements.back().append(kLineBreak).append(pending_);
+    else menu_.elements.push_back(pending_);
     pending_.clear();
   }
 
@@ -112,8 +110,7 @@ Status WriteMenu(const DataFolder& data, const Menu& menu, const PumpMessages& p
 
 }  // namespace
 
-LoadMenusResult LoadMenus(const DataFolder& data, BlankLines blankLines, MenuTable& table,
-                          const PumpMessages& pump) {
+LoadMenusResult LoadMenus(const DataFolder& data, BlankLines blankLines, MenuTable& table, const PumpMessages& pump) {
   // Every menu starts again from its name, so that a load that stops half-way
   // leaves the later menus holding only their names, never written back.
   for (Menu& menu : table) {
@@ -122,8 +119,7 @@ LoadMenusResult LoadMenus(const DataFolder& data, BlankLines blankLines, MenuTab
   }
   for (Menu& menu : table) {
     const std::filesystem::path path = MenuPath(data, menu);
-    if (!data.fileSystem->Exists(path))
-      return {false, MissingFile(menu)};
+    if (!data.fileSystem->Exists(path)) return {false, MissingFile(menu)};
     platform::ReadResult read = data.fileSystem->ReadAll(path);
     if (!read.ok) return {false, FileError(path, read.error)};
 
@@ -139,8 +135,7 @@ LoadMenusResult LoadMenus(const DataFolder& data, BlankLines blankLines, MenuTab
 }
 
 Status SaveHistoryMenu(const DataFolder& data, const MenuTable& table) {
-  if (table.size() <= static_cast<size_t>(kHistoryMenu) || !table[kHistoryMenu].loaded)
-    return Status::Ok();
+  if (table.size() <= static_cast<size_t>(kHistoryMenu) || !table[kHistoryMenu].loaded) return Status::Ok();
   return WriteMenu(data, table[kHistoryMenu], {});
 }
 

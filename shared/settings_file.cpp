@@ -52,9 +52,8 @@ std::string FlagText(bool on) { return on ? "1" : "0"; }
 
 // Reads a number with the default text for an empty value; the conversion
 // error when it is not a decimal integer.
-std::optional<int32_t> ReadNumber(const IniFile& ini, std::string_view section,
-                                  std::string_view key, std::string_view fallback,
-                                  std::string& error) {
+std::optional<int32_t> ReadNumber(const IniFile& ini, std::string_view section, std::string_view key,
+                                  std::string_view fallback, std::string& error) {
   std::string text = ini.Read(section, key, "");
   if (text.empty()) text = fallback;
   std::optional<int32_t> value = ParseDecimal(text);
@@ -125,8 +124,7 @@ Status WriteInOrder(const DataFolder& data, const std::vector<IniWrite>& writes)
 
 }  // namespace
 
-LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings, MenuNames& names,
-                                MenuTable& table) {
+LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings, MenuNames& names, MenuTable& table) {
   LoadSettingsResult result;
   const std::filesystem::path path = data.SettingsPath();
   if (!data.fileSystem->Exists(path)) return result;
@@ -140,13 +138,11 @@ LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings
 
   if (!ReadTimes(ini, settings, result.conversionError)) return result;
 
-  std::optional<int32_t> count =
-      ReadNumber(ini, kMenuList, "MenuItem_Count", "0", result.conversionError);
+  std::optional<int32_t> count = ReadNumber(ini, kMenuList, "MenuItem_Count", "0", result.conversionError);
   if (!count) return result;
   settings.MenuItem_Count = *count < 0 ? 0 : (*count > kMaxMenus ? kMaxMenus : *count);
   names.clear();
-  for (int32_t k = 1; k <= settings.MenuItem_Count; ++k)
-    names.push_back(ini.Read(kMenuList, MenuKey(k), ""));
+  for (int32_t k = 1; k <= settings.MenuItem_Count; ++k) names.push_back(ini.Read(kMenuList, MenuKey(k), ""));
   ResetTable(names, table);
 
   std::optional<int32_t> margin = ReadNumber(ini, kSystem, "iUnVis", "5", result.conversionError);
@@ -180,8 +176,7 @@ Status SaveRecentSlot(const DataFolder& data, const SettingsRecord& settings) {
                             });
 }
 
-Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings,
-                          const MenuNames& names) {
+Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings, const MenuNames& names) {
   std::vector<IniWrite> writes = {
       {kTimes, "WaitTime", DecimalText(settings.WaitTime)},
       {kTimes, "SbTime", DecimalText(settings.SbTime)},

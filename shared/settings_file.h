@@ -30,8 +30,7 @@ struct LoadSettingsResult {
 // Reads the file into `settings` and `names` and resets `table` to one entry
 // per menu ("Main", then the named menus) holding only the menu's name. A
 // negative MenuItem_Count counts as 0, one above 1000 as 1000.
-LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings, MenuNames& names,
-                                MenuTable& table);
+LoadSettingsResult LoadSettings(const DataFolder& data, SettingsRecord& settings, MenuNames& names, MenuTable& table);
 
 // Qpad at exit: WaitTimeFlg, InetBrowserNS, Hook_ON, MenuNo, iBast16. Qpad
 // never writes PenTouchOnly, which only the editor changes: a write keeps
@@ -48,7 +47,6 @@ Status SaveRecentSlot(const DataFolder& data, const SettingsRecord& settings);
 
 // Qpad_Set at exit: the timings, InetBrowserNS, MenuNo, iUnVis, PenTouchOnly
 // and the menu list (count, then "MenuItem_1" ... "MenuItem_n"; higher keys are kept).
-Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings,
-                          const MenuNames& names);
+Status SaveEditorSettings(const DataFolder& data, const SettingsRecord& settings, const MenuNames& names);
 
 }  // namespace qpad

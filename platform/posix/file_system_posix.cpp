@@ -48,13 +48,11 @@ class PosixFileSystem final : public FileSystem {
     return result;
   }
 
-  std::string ReplaceAtomically(const std::filesystem::path& path,
-                                std::string_view bytes) override {
+  std::string ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes) override {
     // A file marked read-only refuses the write, as it does on Windows,
     // even for a user (such as root) whom the system would let through.
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0)
-      return ErrorText(EACCES);
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) return ErrorText(EACCES);
 
     std::string temp = path.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
@@ -91,8 +89,7 @@ FileSystem& RealFileSystem() {
   return fileSystem;
 }
 
-std::filesystem::path PathInFolder(const std::filesystem::path& folder,
-                                   std::string_view cp932FileName) {
+std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view cp932FileName) {
   return folder / std::string(cp932FileName);
 }
 

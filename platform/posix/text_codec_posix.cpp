@@ -11,8 +11,7 @@ namespace {
 
 // Converts with iconv; a sequence that does not convert is replaced by
 // `replacement` when one is given, and fails the conversion otherwise.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in,
-                                   const char* replacement) {
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in, const char* replacement) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out;
@@ -46,8 +45,6 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD").value_or(std::string());
 }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  return Convert("CP932", "UTF-8", utf8, nullptr);
-}
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, nullptr); }
 
 }  // namespace qpad::platform

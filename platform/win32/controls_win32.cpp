@@ -10,9 +10,9 @@ namespace qpad::platform::win32 {
 
 HWND CreateControl(HWND parent, int id, const wchar_t* className, const std::wstring& text, DWORD style,
                    const LayoutRect& bounds, HFONT font, DWORD exStyle) {
-  HWND control = ::CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.x,
-                                   bounds.y, bounds.width, bounds.height, parent, ChildIdAsMenu(id),
-                                   ::GetModuleHandleW(nullptr), nullptr);
+  HWND control =
+      ::CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.x, bounds.y,
+                        bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr), nullptr);
   if (control && font) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }
@@ -67,8 +67,6 @@ std::wstring EditBox::Line(int row) const {
   return std::wstring(text.data(), static_cast<size_t>(copied));
 }
 
-void PictureBox::SetBitmap(HBITMAP bitmap) const {
-  Send(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-}
+void PictureBox::SetBitmap(HBITMAP bitmap) const { Send(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)); }
 
 }  // namespace qpad::platform::win32

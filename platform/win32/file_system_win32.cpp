@@ -6,8 +6,8 @@
 
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
-#include "platform/win32/unique_handle.h"
 #include "platform/win32/system_error.h"
+#include "platform/win32/unique_handle.h"
 
 namespace qpad::platform {
 namespace {
@@ -25,8 +25,8 @@ class Win32FileSystem final : public FileSystem {
     ReadResult result;
     // Sharing delete too, so that reading never stops the other program
     // from replacing the file.
-    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
       result.error = win32::LastErrorText();
       return result;
@@ -45,8 +45,7 @@ class Win32FileSystem final : public FileSystem {
     return result;
   }
 
-  std::string ReplaceAtomically(const std::filesystem::path& path,
-                                std::string_view bytes) override {
+  std::string ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes) override {
     // A file marked read-only refuses the write. Windows refuses to replace
     // it, but Wine lets the rename through, so the check is made here.
     DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -54,8 +53,7 @@ class Win32FileSystem final : public FileSystem {
       return win32::ErrorText(ERROR_ACCESS_DENIED);
     std::filesystem::path folder = path.parent_path();
     wchar_t temp[MAX_PATH + 1] = {};
-    if (::GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"qpd", 0, temp) == 0)
-      return win32::LastErrorText();
+    if (::GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"qpd", 0, temp) == 0) return win32::LastErrorText();
     std::string error = WriteWhole(temp, bytes);
     if (error.empty()) error = MoveOver(temp, path);
     if (!error.empty()) ::DeleteFileW(temp);
@@ -73,16 +71,15 @@ class Win32FileSystem final : public FileSystem {
     for (int attempt = 1;; ++attempt) {
       if (::MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
       const DWORD error = ::GetLastError();
-      const bool heldByAnother = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
-                                 error == ERROR_LOCK_VIOLATION;
+      const bool heldByAnother =
+          error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
       if (!heldByAnother || attempt == kAttempts) return win32::ErrorText(error);
       ::Sleep(kPauseMs);
     }
   }
 
   static std::string WriteWhole(const wchar_t* path, std::string_view bytes) {
-    UniqueFile file(::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return win32::LastErrorText();
     const char* data = bytes.data();
     size_t left = bytes.size();
@@ -105,8 +102,7 @@ FileSystem& RealFileSystem() {
   return fileSystem;
 }
 
-std::filesystem::path PathInFolder(const std::filesystem::path& folder,
-                                   std::string_view cp932FileName) {
+std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view cp932FileName) {
   return folder / Cp932ToWide(cp932FileName);
 }
 

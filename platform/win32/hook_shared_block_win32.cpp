@@ -9,8 +9,7 @@ HookSharedBlock::CreateResult HookSharedBlock::Create() {
   UniqueKernelHandle mapping(::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                                   hook::kSharedBlockSize, hook::kSharedBlockName));
   if (!mapping) return CreateResult::CannotCreate;
-  UniqueMappedView view(
-      ::MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, hook::kSharedBlockSize));
+  UniqueMappedView view(::MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, hook::kSharedBlockSize));
   if (!view) return CreateResult::CannotMap;
   mapping_ = std::move(mapping);
   view_ = std::move(view);
@@ -19,11 +18,9 @@ HookSharedBlock::CreateResult HookSharedBlock::Create() {
 
 bool HookSharedBlock::OpenExisting() {
   Close();
-  UniqueKernelHandle mapping(
-      ::OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, hook::kSharedBlockName));
+  UniqueKernelHandle mapping(::OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, hook::kSharedBlockName));
   if (!mapping) return false;
-  UniqueMappedView view(::MapViewOfFile(mapping.Get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
-                                        hook::kSharedBlockSize));
+  UniqueMappedView view(::MapViewOfFile(mapping.Get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, hook::kSharedBlockSize));
   if (!view) return false;
   mapping_ = std::move(mapping);
   view_ = std::move(view);

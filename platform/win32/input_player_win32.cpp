@@ -18,8 +18,10 @@ static_assert(kMouseRightDown == MOUSEEVENTF_RIGHTDOWN && kMouseRightUp == MOUSE
 void MouseButtonsAt(POINT at, const std::vector<DWORD>& flags) {
   // Over the whole virtual screen, so that a click lands right on every
   // monitor, left of and above the primary one included.
-  const LONG dx = NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  const LONG dy = NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  const LONG dx =
+      NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const LONG dy =
+      NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
   std::vector<INPUT> inputs(flags.size());
   for (size_t i = 0; i < flags.size(); ++i) {
     inputs[i].type = INPUT_MOUSE;

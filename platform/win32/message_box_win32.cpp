@@ -21,9 +21,7 @@ int Show(std::wstring_view title, std::string_view utf8Text, UINT kind) {
 
 void ShowMessage(std::wstring_view title, std::string_view utf8Text) { Show(title, utf8Text, MB_OK); }
 
-void ShowError(std::wstring_view title, std::string_view utf8Text) {
-  Show(title, utf8Text, MB_OK | MB_ICONERROR);
-}
+void ShowError(std::wstring_view title, std::string_view utf8Text) { Show(title, utf8Text, MB_OK | MB_ICONERROR); }
 
 bool AskYesNo(std::wstring_view title, std::string_view utf8Text) {
   return Show(title, utf8Text, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) == IDYES;

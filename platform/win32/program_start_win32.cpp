@@ -14,8 +14,8 @@ bool Start(const wchar_t* application, std::wstring commandLine, int showCommand
   startup.wShowWindow = static_cast<WORD>(showCommand);
   PROCESS_INFORMATION started{};
   // CreateProcessW may write into the command line, hence the own copy.
-  if (!::CreateProcessW(application, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+  if (!::CreateProcessW(application, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started))
     return false;
   UniqueKernelHandle process(started.hProcess);
   UniqueKernelHandle thread(started.hThread);

@@ -7,8 +7,8 @@ namespace {
 
 // In order of preference; the first is the one the windows are laid out for.
 constexpr const wchar_t* kJapaneseFaces[] = {
-    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI",
-    L"IPAPGothic", L"IPA Pゴシック", L"VL PGothic",
+    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic",  L"Meiryo UI",
+    L"Yu Gothic UI",    L"IPAPGothic", L"IPA Pゴシック", L"VL PGothic",
 };
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {

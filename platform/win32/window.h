@@ -12,7 +12,7 @@ struct WindowDescription {
   const wchar_t* caption = L"";
   DWORD style = WS_POPUP;
   DWORD exStyle = 0;
-  RECT bounds = {0, 0, 0, 0};  // screen coordinates for top-level windows, parent's client for children
+  RECT bounds = {0, 0, 0, 0};   // screen coordinates for top-level windows, parent's client for children
   HWND owner = nullptr;         // the parent of a WS_CHILD window, the owner of a top-level one
   int controlId = 0;            // a child's identifier, sent with its notifications
   HBRUSH background = nullptr;  // null: the window paints everything itself

@@ -31,17 +31,13 @@ bool Window::CreateNativeWindow(const WindowDescription& description) {
   const RECT& r = description.bounds;
   // The handle is stored by the procedure at WM_NCCREATE, so the object
   // already sees the messages sent during creation.
-  HMENU menuOrId = (description.style & WS_CHILD)
-                       ? ChildIdAsMenu(description.controlId)
-                       : nullptr;
-  return ::CreateWindowExW(description.exStyle, description.className, description.caption, description.style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, description.owner, menuOrId,
+  HMENU menuOrId = (description.style & WS_CHILD) ? ChildIdAsMenu(description.controlId) : nullptr;
+  return ::CreateWindowExW(description.exStyle, description.className, description.caption, description.style, r.left,
+                           r.top, r.right - r.left, r.bottom - r.top, description.owner, menuOrId,
                            ::GetModuleHandleW(nullptr), this) != nullptr;
 }
 
-LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return Default(message, wParam, lParam);
-}
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return Default(message, wParam, lParam); }
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcW(handle_, message, wParam, lParam);

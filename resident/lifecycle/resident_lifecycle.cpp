@@ -92,8 +92,8 @@ ResidentLifecycle::LoadOutcome ResidentLifecycle::LoadDataFiles() {
     // After a conversion error the menus are read all the same, for the
     // menu list as far as it was read.
     outcome.messages.push_back(read.conversionError);
-    LoadMenusResult menusRead = LoadMenus(data_, BlankLines::KeepInText, menus,
-                                          [this] { system_.ProcessPendingMessages(); });
+    LoadMenusResult menusRead =
+        LoadMenus(data_, BlankLines::KeepInText, menus, [this] { system_.ProcessPendingMessages(); });
     outcome.complete = read.conversionError.empty() && menusRead.ok;
     outcome.messages.push_back(std::move(menusRead.message));
   }

@@ -52,7 +52,7 @@ enum class Phase {
   Refused,  // a second copy: ends when Timer_End fires
   Failed,   // start-up error: ends at once
   Running,
-  Ended,    // shutdown has run
+  Ended,  // shutdown has run
 };
 
 // Texts of the program's own messages.

@@ -29,9 +29,7 @@ constexpr ModifierKey kModifiers[] = {
     {&KeySpec::alt, kVkMenu, kVkLMenu},
 };
 
-void Append(InputSequence& to, std::initializer_list<platform::InputStep> steps) {
-  to.insert(to.end(), steps);
-}
+void Append(InputSequence& to, std::initializer_list<platform::InputStep> steps) { to.insert(to.end(), steps); }
 
 bool IsTopResizeBand(int32_t hit) { return hit == kHtTop || hit == kHtTopLeft || hit == kHtTopRight; }
 
@@ -70,8 +68,7 @@ bool IsExtendedKey(int32_t virtualKey) {
   return false;
 }
 
-GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::WindowHandle window,
-                        ActionHost& host) {
+GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::WindowHandle window, ActionHost& host) {
   // One point: its owner, then its answer.
   enum class Probe { Expected, Covered, NoAnswer, Other };
   int32_t answer = 0;
@@ -84,15 +81,18 @@ GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::Window
   };
   auto refusal = [](Probe result) -> GrabPoint {
     switch (result) {
-      case Probe::Covered: return {std::nullopt, kGrabCoveredMessage};
-      case Probe::NoAnswer: return {std::nullopt, kGrabNoAnswerMessage};
-      default: return {std::nullopt, kGrabNoFrameMessage};
+      case Probe::Covered:
+        return {std::nullopt, kGrabCoveredMessage};
+      case Probe::NoAnswer:
+        return {std::nullopt, kGrabNoAnswerMessage};
+      default:
+        return {std::nullopt, kGrabNoFrameMessage};
     }
   };
 
   if (operation == 6 || operation == 7) {
-    const platform::Point corner =
-        operation == 6 ? platform::Point{rect.left + 2, rect.bottom - 2} : platform::Point{rect.right - 2, rect.bottom - 2};
+    const platform::Point corner = operation == 6 ? platform::Point{rect.left + 2, rect.bottom - 2}
+                                                  : platform::Point{rect.right - 2, rect.bottom - 2};
     const Probe result = probe(corner, operation == 6 ? kHtBottomLeft : kHtBottomRight);
     if (result == Probe::Expected) return {corner, {}};
     return refusal(result);
@@ -108,8 +108,7 @@ GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::Window
   return refusal(Probe::Other);
 }
 
-ActionRunner::ActionRunner(MenuTable& menus, SettingsRecord& settings, ActionHost& host,
-                           platform::InputPlayer& player)
+ActionRunner::ActionRunner(MenuTable& menus, SettingsRecord& settings, ActionHost& host, platform::InputPlayer& player)
     : menus_(menus), settings_(settings), host_(host), player_(player) {}
 
 ActionOutcome ActionRunner::RunItem(std::string_view record, std::string_view caption,
@@ -136,8 +135,7 @@ ActionOutcome ActionRunner::RunItem(std::string_view record, std::string_view ca
   return {};
 }
 
-ActionOutcome ActionRunner::PasteText(std::string_view body, std::string_view caption,
-                                      platform::WindowHandle window) {
+ActionOutcome ActionRunner::PasteText(std::string_view body, std::string_view caption, platform::WindowHandle window) {
   std::string text = TextAfterName(body);
   // Typing Ctrl+V over a clipboard that still holds something else would
   // paste the wrong text.
@@ -145,8 +143,8 @@ ActionOutcome ActionRunner::PasteText(std::string_view body, std::string_view ca
   host_.HideMenu();
   using namespace platform;
   const KeyStroke ctrl = Modifier(kVkControl, kVkLControl), v = Key(kVkV);
-  player_.Play({Pump(), Wait(100), Front(), Pump(), Wait(100), Pump(),
-                ctrl.Down(), Wait(5), v.Down(), Wait(5), v.Up(), Wait(5), ctrl.Up()},
+  player_.Play({Pump(), Wait(100), Front(), Pump(), Wait(100), Pump(), ctrl.Down(), Wait(5), v.Down(), Wait(5), v.Up(),
+                Wait(5), ctrl.Up()},
                window);
   if (RecordRecentText(menus_, settings_.iBast16, text, caption)) host_.RecentTextRecorded();
   return {};
@@ -207,8 +205,8 @@ ActionOutcome ActionRunner::OperateWindow(std::string_view body, platform::Windo
     default: {
       // OpenWindowMenu: Alt+Space opens the foreground window's menu.
       const KeyStroke alt = Modifier(kVkMenu, kVkLMenu), space = Key(kVkSpace);
-      Append(steps, {alt.Down(), platform::Wait(5), space.Down(), platform::Wait(5), space.Up(),
-                     platform::Wait(5), alt.Up()});
+      Append(steps,
+             {alt.Down(), platform::Wait(5), space.Down(), platform::Wait(5), space.Up(), platform::Wait(5), alt.Up()});
       player_.Play(steps, window);
       return {};
     }

@@ -23,9 +23,9 @@
 namespace qpad::resident::menu {
 
 // Windows values used by the actions.
-constexpr int32_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;  // VK_MENU is Alt
+constexpr int32_t kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12;     // VK_MENU is Alt
 constexpr int32_t kVkLShift = 0xA0, kVkLControl = 0xA2, kVkLMenu = 0xA4;  // scan-code lookups only
-constexpr int32_t kVkSpace = 0x20, kVkV = 0x56;  // letters are their capitals' codes
+constexpr int32_t kVkSpace = 0x20, kVkV = 0x56;                           // letters are their capitals' codes
 constexpr int32_t kSwShowNormal = 1, kSwShowMaximized = 3, kSwMinimize = 6;
 // Non-client hit-test answers (WM_NCHITTEST) that a grab looks for or passes.
 constexpr int32_t kHtCaption = 2, kHtTop = 12, kHtTopLeft = 13, kHtTopRight = 14;
@@ -117,8 +117,7 @@ class ActionHost {
   // The window's answer to WM_NCHITTEST at the screen point `at`, waited
   // for at most `timeoutMs` and not at all for a hung window; nullopt when
   // none came.
-  virtual std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at,
-                                         int32_t timeoutMs) = 0;
+  virtual std::optional<int32_t> HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) = 0;
 
   // The scan code that the keyboard layout gives to a virtual key
   // (MapVirtualKeyA with map type 0).
@@ -168,17 +167,14 @@ struct GrabPoint {
   std::optional<platform::Point> point;
   std::string_view refusal;  // when there is no point
 };
-GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::WindowHandle window,
-                        ActionHost& host);
-
+GrabPoint FindGrabPoint(int32_t operation, platform::Rect rect, platform::WindowHandle window, ActionHost& host);
 
 class ActionRunner {
  public:
   // `menus` and `settings` are the resident program's own: a pasted text
   // enters the HistoryMenu (menu 1) at slot iBast16. All four references
   // must outlive the runner.
-  ActionRunner(MenuTable& menus, SettingsRecord& settings, ActionHost& host,
-               platform::InputPlayer& player);
+  ActionRunner(MenuTable& menus, SettingsRecord& settings, ActionHost& host, platform::InputPlayer& player);
 
   // The record of the tapped row and the row's text (its DisplayName). The
   // first of the tags "[F:]", "[K:]", "[I:]", "[W:]", "[M:]" found anywhere
@@ -187,12 +183,10 @@ class ActionRunner {
   // action window belongs to a process that the system keeps this
   // program's input from (run as administrator), nothing is sent, put on
   // the clipboard or recorded, and the outcome says why.
-  ActionOutcome RunItem(std::string_view record, std::string_view caption,
-                        platform::WindowHandle actionWindow);
+  ActionOutcome RunItem(std::string_view record, std::string_view caption, platform::WindowHandle actionWindow);
 
  private:
-  ActionOutcome PasteText(std::string_view body, std::string_view caption,
-                          platform::WindowHandle window);
+  ActionOutcome PasteText(std::string_view body, std::string_view caption, platform::WindowHandle window);
   ActionOutcome SendShortcut(std::string_view body, platform::WindowHandle window);
   ActionOutcome OperateWindow(std::string_view body, platform::WindowHandle window);
   ActionOutcome GrabWindow(int32_t operation, platform::WindowHandle window);

@@ -56,10 +56,10 @@ constexpr int32_t FittingPictureSize(const PictureSizes& held, int32_t wanted) {
 struct Rgb {
   uint8_t r, g, b;
 };
-constexpr Rgb kMenuBackground{0, 128, 128};         // teal
+constexpr Rgb kMenuBackground{0, 128, 128};  // teal
 constexpr Rgb kCategoryButtonFace{203, 253, 149};
 constexpr Rgb kSpeedButtonFace{236, 240, 240};  // the paging buttons and "閉じる"
-constexpr Rgb kTitleBandColour{0, 128, 0};           // green
+constexpr Rgb kTitleBandColour{0, 128, 0};      // green
 constexpr Rgb kTitleTextColour{255, 255, 255};
 constexpr Rgb kRowTextColour{0, 0, 0};
 // Even rows, odd rows (cream).
@@ -73,7 +73,7 @@ constexpr int32_t kRowTextInset = 4;
 // Identifiers of the child windows: notifications, and for the tests that
 // find them.
 constexpr int CategoryButtonId(int button) { return 100 + button; }  // 101 .. 106
-constexpr int RowId(int row) { return 200 + row; }                    // 200 .. 215
+constexpr int RowId(int row) { return 200 + row; }                   // 200 .. 215
 constexpr int kSBtnUpId = 300;
 constexpr int kSBtnDnId = 301;
 constexpr int kSpeedButtonEndId = 302;
@@ -103,9 +103,7 @@ class MenuGeometry {
   constexpr int32_t ArrowPictureSize() const {
     return FittingPictureSize(kArrowPictureSizes, Scale(kArrowPictureSize));
   }
-  constexpr int32_t HandlePictureSize() const {
-    return FittingPictureSize(kHandlePictureSizes, ImagePt().width);
-  }
+  constexpr int32_t HandlePictureSize() const { return FittingPictureSize(kHandlePictureSizes, ImagePt().width); }
 
   constexpr int32_t MenuFontHeight() const { return Scale(kMenuFontHeight); }
   constexpr int32_t TitleFontHeight() const { return Scale(kTitleFontHeight); }

@@ -9,7 +9,7 @@
 namespace qpad::resident::menu {
 
 const std::array<std::string_view, kCategoryButtons> kCategoryHints = {
-    "文字列投入", "文字列投入２", "ショートカット", "プログラム起動",
+    "文字列投入",     "文字列投入２",   "ショートカット", "プログラム起動",
     "オペレーション", "インターネット", "文字列投入３",
 };
 
@@ -24,16 +24,14 @@ platform::Point PlaceMenu(platform::Point requested, const MenuMetrics& m) {
   return at;
 }
 
-MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop,
-                          const MenuFrame& frame) {
+MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop, const MenuFrame& frame) {
   const platform::MonitorInfo monitor = desktop.MonitorAt(requested);
   const MenuGeometry geometry(monitor.dpi);
   const platform::Point outer = frame.OuterSize(geometry.ClientWidth(), geometry.ClientHeight(), monitor.dpi);
   return {monitor.dpi, {outer.x, outer.y, monitor.bounds, frame.CaptionHeight(monitor.dpi)}};
 }
 
-MenuPage::MenuPage(const MenuTable& menus, SettingsRecord& settings)
-    : menus_(menus), settings_(settings) {}
+MenuPage::MenuPage(const MenuTable& menus, SettingsRecord& settings) : menus_(menus), settings_(settings) {}
 
 bool MenuPage::FormShow(const MenuRequest& request, const MenuMetrics& metrics) {
   if (open_) return false;
@@ -94,9 +92,7 @@ int MenuPage::FindCategory() const {
   return checkedButton_ >= 1 && checkedButton_ <= menuCount ? checkedButton_ : 0;
 }
 
-int MenuPage::ItemCountOf(int category) const {
-  return category == 0 ? 0 : menus_[category].ItemCount();
-}
+int MenuPage::ItemCountOf(int category) const { return category == 0 ? 0 : menus_[category].ItemCount(); }
 
 void MenuPage::ClearRows() {
   for (std::string& row : rows_) row.clear();

@@ -46,7 +46,7 @@ struct MenuRequest {
   int32_t MenuLeft = 0;  // requested outer top-left corner, screen pixels
   int32_t MenuTop = 0;
   platform::WindowHandle ActionWindow = 0;  // where the actions go
-  bool FromTray = false;  // true: system page; false: item page
+  bool FromTray = false;                    // true: system page; false: item page
 };
 
 // Sizes that placing the window needs, in pixels.
@@ -80,8 +80,7 @@ struct MenuOpening {
   int32_t dpi = platform::kBaseDpi;
   MenuMetrics metrics;
 };
-MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop,
-                          const MenuFrame& frame);
+MenuOpening MenuOpeningAt(platform::Point requested, const platform::DesktopLayout& desktop, const MenuFrame& frame);
 
 // How the window converts the row texts for display.
 enum class RowEncoding {

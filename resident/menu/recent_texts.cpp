@@ -6,8 +6,7 @@
 
 namespace qpad::resident::menu {
 
-bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text,
-                      std::string_view caption) {
+bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text, std::string_view caption) {
   if (static_cast<int>(menus.size()) <= kHistoryMenu) return false;
   std::vector<std::string>& elements = menus[kHistoryMenu].elements;
 

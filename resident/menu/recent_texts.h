@@ -22,7 +22,6 @@ constexpr int32_t kRecentTextSlots = 15;
 // HistoryMenu with fewer items is appended, and a slot outside 1 .. 15 (a
 // hand-edited setting) starts the ring again at slot 1.
 // Returns whether the text was recorded.
-bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text,
-                      std::string_view caption);
+bool RecordRecentText(MenuTable& menus, int32_t& nextSlot, std::string_view text, std::string_view caption);
 
 }  // namespace qpad::resident::menu

@@ -36,9 +36,7 @@ MenuRowTexts SystemRows(bool hookOn, bool waitMode) {
   return rows;
 }
 
-std::string StatusLine(bool hookOn, bool waitMode) {
-  return "現在は " + StateText(hookOn, waitMode);
-}
+std::string StatusLine(bool hookOn, bool waitMode) { return "現在は " + StateText(hookOn, waitMode); }
 
 std::string ConfirmationText(bool enabledAfter, bool waitMode) {
   return "設定を変更しました。\r\n" + StateText(enabledAfter, waitMode) + "\r\nです。";
@@ -52,8 +50,7 @@ std::filesystem::path SettingsEditorPath(const std::filesystem::path& programFol
   return programFolder / "Qpad_Set.exe";
 }
 
-SystemPage::SystemPage(SettingsRecord& settings, SystemPageHost& host,
-                       std::filesystem::path programFolder)
+SystemPage::SystemPage(SettingsRecord& settings, SystemPageHost& host, std::filesystem::path programFolder)
     : settings_(settings), host_(host), programFolder_(std::move(programFolder)) {}
 
 bool SystemPage::RunRow(int row, MenuResults& results) {
@@ -100,8 +97,7 @@ TrayFollowUp DecideTrayFollowUp(const MenuResults& results, bool waitMode) {
   if (results.ExitRequested) return {TrayFollowUpKind::CloseProgram, {}};
   if (results.RefreshRequested) return {TrayFollowUpKind::ReloadSettings, {}};
   if (results.ToggleRequested) return {TrayFollowUpKind::ToggleEnabled, {}};
-  if (results.ModeChanged)
-    return {TrayFollowUpKind::ShowMessage, std::string(SwitchedToMessage(waitMode))};
+  if (results.ModeChanged) return {TrayFollowUpKind::ShowMessage, std::string(SwitchedToMessage(waitMode))};
   return {};
 }
 

@@ -5,9 +5,8 @@
 namespace qpad::resident::menu {
 
 const std::array<std::string_view, 12> kVersionValueNames = {
-    "Comments",         "CompanyName",     "FileDescription", "FileVersion",
-    "InternalName",     "LegalCopyright",  "LegalTrademarks", "OriginalFilename",
-    "PrivateBuild",     "ProductName",     "ProductVersion",  "SpecialBuild",
+    "Comments",        "CompanyName",      "FileDescription", "FileVersion", "InternalName",   "LegalCopyright",
+    "LegalTrademarks", "OriginalFilename", "PrivateBuild",    "ProductName", "ProductVersion", "SpecialBuild",
 };
 
 namespace {

@@ -186,10 +186,18 @@ void DisplayLogic::TimerTTimer() {
 
 void DisplayLogic::OnTimer(PanelTimer timer) {
   switch (timer) {
-    case PanelTimer::Display: TimerTimer(); break;
-    case PanelTimer::Hold: TimerWTimer(); break;
-    case PanelTimer::Draw: TimerDTimer(); break;
-    case PanelTimer::Guard: TimerTTimer(); break;
+    case PanelTimer::Display:
+      TimerTimer();
+      break;
+    case PanelTimer::Hold:
+      TimerWTimer();
+      break;
+    case PanelTimer::Draw:
+      TimerDTimer();
+      break;
+    case PanelTimer::Guard:
+      TimerTTimer();
+      break;
   }
 }
 

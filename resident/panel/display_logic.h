@@ -14,8 +14,8 @@
 #include <deque>
 #include <optional>
 
-#include "protocol/hook_protocol.h"
 #include "platform/dpi.h"
+#include "protocol/hook_protocol.h"
 #include "resident/panel/display_host.h"
 #include "resident/panel/panel_shapes.h"
 #include "resident/panel/release_order.h"
@@ -25,26 +25,26 @@ namespace qpad::resident::panel {
 
 // The panel window's state. Everything is 0 at creation.
 struct PanelState {
-  Point PanelPoint;              // pointer at the last accepted release; the panel is placed against it
-  Point TargetPoint;             // where the buttons act: the last press while hidden, or the moved corner
-  WindowHandle TargetWindow = 0; // the window under that press; scrolling goes to it
-  int ActiveShape = 0;           // 0 until start-up selects shape 1
+  Point PanelPoint;                        // pointer at the last accepted release; the panel is placed against it
+  Point TargetPoint;                       // where the buttons act: the last press while hidden, or the moved corner
+  WindowHandle TargetWindow = 0;           // the window under that press; scrolling goes to it
+  int ActiveShape = 0;                     // 0 until start-up selects shape 1
   int32_t ActiveDpi = platform::kBaseDpi;  // the DPI of the monitor of TargetPoint; the panel is drawn at it
   int32_t DisplayTicks = 0;
   int32_t HoldTicks = 0;
   int32_t DrawTicks = 0;
-  bool Shown = false;            // the display logic has shown the panel
-  bool IgnoreRelease = false;    // set around synthesized input and while the menu is open
+  bool Shown = false;          // the display logic has shown the panel
+  bool IgnoreRelease = false;  // set around synthesized input and while the menu is open
   bool AfterDrawing = false;
   bool SkipNextRelease = false;  // click-ON: the next accepted release schedules no display
   bool RHeld = false;
   bool RDragging = false;
   bool ScrollArmed = false;
   bool Scrolled = false;
-  bool ScrollUnanswered = false; // the target left a scroll message unanswered in this press
-  bool MovePending = false;      // the panel is being moved; TargetPoint is still to be re-taken
-  bool Moved = false;            // the panel has been moved since it was shown
-  Point RPressPoint;             // the R button's press point, then the drop point of a drag
+  bool ScrollUnanswered = false;  // the target left a scroll message unanswered in this press
+  bool MovePending = false;       // the panel is being moved; TargetPoint is still to be re-taken
+  bool Moved = false;             // the panel has been moved since it was shown
+  Point RPressPoint;              // the R button's press point, then the drop point of a drag
 };
 
 // The button gestures that the display tick runs first (the R drag check and

@@ -50,12 +50,18 @@ std::vector<ScrollCommand> ScrollCommandsAt(Point p, Point m, int32_t dpi) {
 
 ScrollMessage ScrollMessageFor(ScrollCommand command) {
   switch (command) {
-    case ScrollCommand::LineUp: return {kWmVScroll, kSbLineUp};
-    case ScrollCommand::PageUp: return {kWmVScroll, kSbPageUp};
-    case ScrollCommand::LineDown: return {kWmVScroll, kSbLineDown};
-    case ScrollCommand::PageDown: return {kWmVScroll, kSbPageDown};
-    case ScrollCommand::LineRight: return {kWmHScroll, kSbLineRight};
-    case ScrollCommand::LineLeft: return {kWmHScroll, kSbLineLeft};
+    case ScrollCommand::LineUp:
+      return {kWmVScroll, kSbLineUp};
+    case ScrollCommand::PageUp:
+      return {kWmVScroll, kSbPageUp};
+    case ScrollCommand::LineDown:
+      return {kWmVScroll, kSbLineDown};
+    case ScrollCommand::PageDown:
+      return {kWmVScroll, kSbPageDown};
+    case ScrollCommand::LineRight:
+      return {kWmHScroll, kSbLineRight};
+    case ScrollCommand::LineLeft:
+      return {kWmHScroll, kSbLineLeft};
   }
   return {kWmVScroll, kSbLineUp};
 }
@@ -104,8 +110,12 @@ void PanelButtons::ButtonDown(PanelButton button) {
 void PanelButtons::ButtonUp(PanelButton button, Point local, bool inside) {
   logic_.PanelButtonReleased();
   switch (button) {
-    case PanelButton::R: RBtn_RMouseUp(); break;
-    case PanelButton::M: RBtn_MMouseUp(local); break;
+    case PanelButton::R:
+      RBtn_RMouseUp();
+      break;
+    case PanelButton::M:
+      RBtn_MMouseUp(local);
+      break;
     case PanelButton::W:
       if (inside) RBtn_WClick();
       break;

@@ -55,8 +55,8 @@ std::vector<OutlinePart> CornerMark(const ShapeLayout& shape) {
   const Point tailEnd = Offset(nearest, kButtonCornerCut * sx, kButtonCornerCut * sy);
   return {
       PolygonPart(PartRole::CornerMark, {tip, Offset(tip, 12 * sx, 0), Offset(tip, 0, 12 * sy)}),
-      PolygonPart(PartRole::CornerMark, {Offset(tailStart, sx, -sy), Offset(tailEnd, sx, -sy),
-                                         Offset(tailEnd, -sx, sy), Offset(tailStart, -sx, sy)}),
+      PolygonPart(PartRole::CornerMark, {Offset(tailStart, sx, -sy), Offset(tailEnd, sx, -sy), Offset(tailEnd, -sx, sy),
+                                         Offset(tailStart, -sx, sy)}),
   };
 }
 
@@ -76,7 +76,8 @@ std::vector<OutlinePart> ShapeOutline(int number, int32_t dpi) {
   const struct {
     PanelButton button;
     PartRole role;
-  } buttons[] = {{PanelButton::R, PartRole::ButtonR}, {PanelButton::M, PartRole::ButtonM}, {PanelButton::W, PartRole::ButtonW}};
+  } buttons[] = {
+      {PanelButton::R, PartRole::ButtonR}, {PanelButton::M, PartRole::ButtonM}, {PanelButton::W, PartRole::ButtonW}};
   for (const auto& b : buttons) {
     const Rect at = ButtonBounds(*shape, b.button);
     std::vector<Point> corners = ButtonOutline();

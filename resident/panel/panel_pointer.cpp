@@ -38,7 +38,8 @@ PointerRelease PanelPointer::Release(Point inPanel, MouseKey key) {
   } else {
     const Point local{inPanel.x - buttonTopLeft_.x, inPanel.y - buttonTopLeft_.y};
     release.kind = PointerRelease::Kind::Button;
-    release.button = {button_, local, 0 <= local.x && local.x < buttonSize_.x && 0 <= local.y && local.y < buttonSize_.y};
+    release.button = {button_, local,
+                      0 <= local.x && local.x < buttonSize_.x && 0 <= local.y && local.y < buttonSize_.y};
   }
   state_ = State::Idle;
   return release;

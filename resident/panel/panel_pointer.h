@@ -77,9 +77,9 @@ class PanelPointer {
   MouseKey key_ = MouseKey::Left;
   platform::KeyUpWatch keyWatch_;
   PanelButton button_ = PanelButton::R;
-  Point buttonTopLeft_;  // panel coordinates of the held button
+  Point buttonTopLeft_;                         // panel coordinates of the held button
   Point buttonSize_{kButtonSize, kButtonSize};  // width and height of the held button
-  Point grab_;           // the pointer's offset from the panel's corner while moving
+  Point grab_;                                  // the pointer's offset from the panel's corner while moving
 };
 
 }  // namespace qpad::resident::panel

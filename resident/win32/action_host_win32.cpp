@@ -49,12 +49,14 @@ static_assert(kExtendedKeys[0].first == VK_CANCEL && kExtendedKeys[0].last == VK
 static_assert(kExtendedKeys[1].first == VK_PRIOR && kExtendedKeys[1].last == VK_DOWN);
 static_assert(VK_NEXT == VK_PRIOR + 1 && VK_END == VK_PRIOR + 2 && VK_HOME == VK_PRIOR + 3 && VK_LEFT == VK_PRIOR + 4 &&
               VK_UP == VK_PRIOR + 5 && VK_RIGHT == VK_PRIOR + 6);
-static_assert(kExtendedKeys[2].first == VK_SNAPSHOT && kExtendedKeys[2].last == VK_DELETE && VK_INSERT == VK_SNAPSHOT + 1);
+static_assert(kExtendedKeys[2].first == VK_SNAPSHOT && kExtendedKeys[2].last == VK_DELETE &&
+              VK_INSERT == VK_SNAPSHOT + 1);
 static_assert(kExtendedKeys[3].first == VK_LWIN && kExtendedKeys[3].last == VK_APPS && VK_RWIN == VK_LWIN + 1);
 static_assert(kExtendedKeys[4].first == VK_DIVIDE && kExtendedKeys[4].last == VK_DIVIDE);
 static_assert(kExtendedKeys[5].first == VK_NUMLOCK && kExtendedKeys[5].last == VK_NUMLOCK);
 static_assert(kExtendedKeys[6].first == VK_RCONTROL && kExtendedKeys[6].last == VK_RCONTROL);
-static_assert(kExtendedKeys[7].first == VK_RMENU && kExtendedKeys[7].last == VK_LAUNCH_APP2 && VK_BROWSER_BACK > VK_RMENU);
+static_assert(kExtendedKeys[7].first == VK_RMENU && kExtendedKeys[7].last == VK_LAUNCH_APP2 &&
+              VK_BROWSER_BACK > VK_RMENU);
 static_assert(std::size(kExtendedKeys) == 8, "each range above is pinned");
 static_assert(kSwShowNormal == SW_SHOWNORMAL && kSwShowMaximized == SW_SHOWMAXIMIZED && kSwMinimize == SW_MINIMIZE);
 static_assert(kHtCaption == HTCAPTION && kHtTop == HTTOP && kHtTopLeft == HTTOPLEFT && kHtTopRight == HTTOPRIGHT);
@@ -75,8 +77,7 @@ void Win32ActionHost::StartProgram(std::string_view commandLine) {
 }
 
 void Win32ActionHost::OpenAddress(std::string_view address) {
-  ::ShellExecuteW(menuWindow_.Handle(), L"open", platform::Cp932ToWide(address).c_str(), L"", L"",
-                  SW_SHOWMAXIMIZED);
+  ::ShellExecuteW(menuWindow_.Handle(), L"open", platform::Cp932ToWide(address).c_str(), L"", L"", SW_SHOWMAXIMIZED);
 }
 
 void Win32ActionHost::ShowWindow(platform::WindowHandle window, int32_t showCommand) {
@@ -87,8 +88,7 @@ void Win32ActionHost::ShowWindow(platform::WindowHandle window, int32_t showComm
 
 void Win32ActionHost::RequestClose(platform::WindowHandle window, int32_t timeoutMs) {
   DWORD_PTR ignored = 0;
-  ::SendMessageTimeoutW(AsHwnd(window), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
-                        &ignored);
+  ::SendMessageTimeoutW(AsHwnd(window), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs), &ignored);
 }
 
 std::optional<platform::Rect> Win32ActionHost::WindowRect(platform::WindowHandle window) {
@@ -112,7 +112,8 @@ platform::WindowHandle Win32ActionHost::RootWindowAt(platform::Point at) {
 std::optional<int32_t> Win32ActionHost::HitTest(platform::WindowHandle window, platform::Point at, int32_t timeoutMs) {
   DWORD_PTR answer = 0;
   // The point goes as two signed 16-bit halves, as the system sends it.
-  const LPARAM point = MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(at.x)), static_cast<WORD>(static_cast<SHORT>(at.y)));
+  const LPARAM point =
+      MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(at.x)), static_cast<WORD>(static_cast<SHORT>(at.y)));
   if (!::SendMessageTimeoutW(AsHwnd(window), WM_NCHITTEST, 0, point, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
                              &answer))
     return std::nullopt;

@@ -96,8 +96,7 @@ void TapControl::OnButtonUp(POINT at) {
   pressed_ = false;
   Redraw();
   if (tapped)
-    ::SendMessageW(::GetParent(Handle()), WM_COMMAND, MAKEWPARAM(id_, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(Handle()));
+    ::SendMessageW(::GetParent(Handle()), WM_COMMAND, MAKEWPARAM(id_, BN_CLICKED), reinterpret_cast<LPARAM>(Handle()));
 }
 
 bool TapControl::Inside(POINT at) const {

@@ -198,9 +198,15 @@ void PaintButton(HDC dc, int32_t dpi, const std::vector<Point>& outline, Point a
   // Pressed, the picture sinks by a pixel.
   const Canvas picture{dc, pressed ? Point{at.x + 1, at.y + 1} : at, dpi};
   switch (button) {
-    case PanelButton::R: DrawR(picture); break;
-    case PanelButton::M: DrawM(picture); break;
-    case PanelButton::W: DrawW(picture); break;
+    case PanelButton::R:
+      DrawR(picture);
+      break;
+    case PanelButton::M:
+      DrawM(picture);
+      break;
+    case PanelButton::W:
+      DrawW(picture);
+      break;
   }
   ::SelectClipRgn(dc, nullptr);
   face.Frame(region.Get(), kBodyEdge);

@@ -18,17 +18,14 @@ constexpr const char* kTopic = "WWW_GetWindowInfo";
 constexpr const char* kItem = "0xFFFFFFFF";  // the browser window that was active last
 constexpr DWORD kTimeoutMs = 10000;
 
-HDDEDATA CALLBACK IgnoreDdeEvents(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
-  return nullptr;
-}
+HDDEDATA CALLBACK IgnoreDdeEvents(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
 
 // One DDEML client instance with its string handles; everything it set up
 // is released on every way out.
 class DdeClient {
  public:
   DdeClient() {
-    if (::DdeInitializeA(&instance_, IgnoreDdeEvents, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
-      instance_ = 0;
+    if (::DdeInitializeA(&instance_, IgnoreDdeEvents, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) instance_ = 0;
   }
   ~DdeClient() {
     for (HSZ text : strings_) ::DdeFreeStringHandle(instance_, text);
@@ -70,12 +67,11 @@ class Conversation {
 CaptureResult CaptureBrowserPage() {
   DdeClient client;
   if (!client.ok()) return {std::nullopt, CaptureFailure::NoBrowser};
-  Conversation conversation(
-      ::DdeConnect(client.instance(), client.String(kService), client.String(kTopic), nullptr));
+  Conversation conversation(::DdeConnect(client.instance(), client.String(kService), client.String(kTopic), nullptr));
   if (!conversation.get()) return {std::nullopt, CaptureFailure::NoBrowser};
 
-  HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation.get(), client.String(kItem),
-                                         CF_TEXT, XTYP_REQUEST, kTimeoutMs, nullptr);
+  HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation.get(), client.String(kItem), CF_TEXT, XTYP_REQUEST,
+                                         kTimeoutMs, nullptr);
   if (!data) {
     bool timedOut = ::DdeGetLastError(client.instance()) == DMLERR_DATAACKTIMEOUT;
     return {std::nullopt, timedOut ? CaptureFailure::TimedOut : CaptureFailure::NoData};

@@ -103,23 +103,20 @@ class Variant {
 
 long ControlTypeOf(uia::IUIAutomationElement* element) {
   Variant type;
-  if (FAILED(element->GetCurrentPropertyValue(uia::kControlTypeProperty, type.Out())) ||
-      type.Get().vt != VT_I4)
+  if (FAILED(element->GetCurrentPropertyValue(uia::kControlTypeProperty, type.Out())) || type.Get().vt != VT_I4)
     return 0;
   return type.Get().lVal;
 }
 
 bool HasValue(uia::IUIAutomationElement* element) {
   Variant available;
-  return SUCCEEDED(element->GetCurrentPropertyValue(uia::kIsValuePatternAvailableProperty,
-                                                   available.Out())) &&
+  return SUCCEEDED(element->GetCurrentPropertyValue(uia::kIsValuePatternAvailableProperty, available.Out())) &&
          available.Get().vt == VT_BOOL && available.Get().boolVal != VARIANT_FALSE;
 }
 
 std::optional<std::wstring> ValueOf(uia::IUIAutomationElement* element) {
   Variant value;
-  if (FAILED(element->GetCurrentPropertyValue(uia::kValueValueProperty, value.Out())) ||
-      value.Get().vt != VT_BSTR)
+  if (FAILED(element->GetCurrentPropertyValue(uia::kValueValueProperty, value.Out())) || value.Get().vt != VT_BSTR)
     return std::nullopt;
   BSTR text = value.Get().bstrVal;
   return std::wstring(text ? text : L"", text ? ::SysStringLen(text) : 0);
@@ -128,8 +125,7 @@ std::optional<std::wstring> ValueOf(uia::IUIAutomationElement* element) {
 // The address bar's text; nullopt when the window shows none.
 std::optional<std::wstring> ReadAddressBarOf(HWND window) {
   ComRef<uia::IUIAutomation> automation;
-  if (FAILED(::CoCreateInstance(uia::kClsidCUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                                uia::kIidIUIAutomation,
+  if (FAILED(::CoCreateInstance(uia::kClsidCUIAutomation, nullptr, CLSCTX_INPROC_SERVER, uia::kIidIUIAutomation,
                                 reinterpret_cast<void**>(automation.Out()))))
     return std::nullopt;
   ComRef<uia::IUIAutomationElement> root;
@@ -178,8 +174,7 @@ bool WaitProcessingMessages(HANDLE event, DWORD timeoutMs) {
   for (;;) {
     const ULONGLONG now = ::GetTickCount64();
     if (now >= deadline) return false;
-    DWORD woken = ::MsgWaitForMultipleObjects(1, &event, FALSE, static_cast<DWORD>(deadline - now),
-                                              QS_ALLINPUT);
+    DWORD woken = ::MsgWaitForMultipleObjects(1, &event, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
     if (woken == WAIT_OBJECT_0) return true;
     if (woken != WAIT_OBJECT_0 + 1) return false;
     platform::win32::ProcessPendingMessages();
@@ -193,8 +188,7 @@ std::string TextOf(HWND window, int (*read)(HWND, LPWSTR, int)) {
 }
 
 std::string ExecutableOf(DWORD processId) {
-  platform::win32::UniqueKernelHandle process(
-      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  platform::win32::UniqueKernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   if (!process) return {};
   wchar_t path[MAX_PATH] = L"";
   DWORD length = MAX_PATH;
@@ -222,13 +216,9 @@ std::vector<TopLevelWindow> ListTopLevelWindows(std::vector<HWND>& handles) {
     window.visible = ::IsWindowVisible(handle) != FALSE;
     window.toolWindow = (::GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
     window.owned = ::GetWindow(handle, GW_OWNER) != nullptr;
-    window.className = TextOf(handle, [](HWND w, LPWSTR text, int size) {
-      return ::GetClassNameW(w, text, size);
-    });
+    window.className = TextOf(handle, [](HWND w, LPWSTR text, int size) { return ::GetClassNameW(w, text, size); });
     if (window.visible && !window.ours) {
-      window.caption = TextOf(handle, [](HWND w, LPWSTR text, int size) {
-        return ::GetWindowTextW(w, text, size);
-      });
+      window.caption = TextOf(handle, [](HWND w, LPWSTR text, int size) { return ::GetWindowTextW(w, text, size); });
       window.executable = ExecutableOf(processId);
     }
     windows.push_back(std::move(window));
@@ -239,8 +229,7 @@ std::vector<TopLevelWindow> ListTopLevelWindows(std::vector<HWND>& handles) {
 // Disables a window for the scope, so that it takes no input while it waits.
 class DisabledWindow {
  public:
-  explicit DisabledWindow(HWND window)
-      : window_(window), wasEnabled_(window && !::EnableWindow(window, FALSE)) {}
+  explicit DisabledWindow(HWND window) : window_(window), wasEnabled_(window && !::EnableWindow(window, FALSE)) {}
   ~DisabledWindow() {
     if (wasEnabled_) ::EnableWindow(window_, TRUE);
   }

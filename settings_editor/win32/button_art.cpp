@@ -76,14 +76,11 @@ void Arrow(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour, bool enabled
   int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
   const int head = 5;
   if (dx != 0 && dy != 0) {  // diagonal
-    Polygon(dc, {{x2 + dx, y2 + dy}, {x2 - dx * head, y2 + dy}, {x2 + dx, y2 - dy * head}}, colour,
-            enabled);
+    Polygon(dc, {{x2 + dx, y2 + dy}, {x2 - dx * head, y2 + dy}, {x2 + dx, y2 - dy * head}}, colour, enabled);
   } else if (dx != 0) {
-    Polygon(dc, {{x2 + dx, y2}, {x2 - dx * head, y2 - head}, {x2 - dx * head, y2 + head}}, colour,
-            enabled);
+    Polygon(dc, {{x2 + dx, y2}, {x2 - dx * head, y2 - head}, {x2 - dx * head, y2 + head}}, colour, enabled);
   } else {
-    Polygon(dc, {{x2, y2 + dy}, {x2 - head, y2 - dy * head}, {x2 + head, y2 - dy * head}}, colour,
-            enabled);
+    Polygon(dc, {{x2, y2 + dy}, {x2 - head, y2 - dy * head}, {x2 + head, y2 - dy * head}}, colour, enabled);
   }
 }
 
@@ -114,10 +111,10 @@ void OperationPicture(HDC dc, const RECT& area, bool enabled, int operation) {
       Line(dc, w.left + 4, w.bottom - 1, w.right - 4, w.bottom - 1, kOutline, 3, enabled);
       break;
     case 2:  // maximise: a small window grows to the whole frame
-      {
-        Ink ink(dc, Tint(kGrey, enabled), kPaper, 1, true);
-        ::Rectangle(dc, w.left - 2, w.top - 2, w.right + 2, w.bottom + 2);
-      }
+    {
+      Ink ink(dc, Tint(kGrey, enabled), kPaper, 1, true);
+      ::Rectangle(dc, w.left - 2, w.top - 2, w.right + 2, w.bottom + 2);
+    }
       Window(dc, w, enabled);
       Arrow(dc, w.left + 7, w.bottom - 5, w.right - 4, w.top + 7, kArrowGreen, enabled);
       break;
@@ -168,14 +165,13 @@ void FixedText(HDC dc, const RECT& area, bool enabled) {
           kPaper, enabled);
   {
     Ink ink(dc, Tint(kOutline, enabled), kPaper, 1, true);
-    POINT outline[] = {{page.left, page.top},     {page.right - 6, page.top},
-                       {page.right, page.top + 6}, {page.right, page.bottom},
-                       {page.left, page.bottom},   {page.left, page.top}};
+    POINT outline[] = {{page.left, page.top},     {page.right - 6, page.top}, {page.right, page.top + 6},
+                       {page.right, page.bottom}, {page.left, page.bottom},   {page.left, page.top}};
     ::Polyline(dc, outline, 6);
   }
   for (int row = 0; row < 4; ++row)
-    Line(dc, page.left + 4, page.top + 8 + row * 4, page.right - 4 - (row == 3 ? 5 : 0),
-         page.top + 8 + row * 4, kTitleBlue, 1, enabled);
+    Line(dc, page.left + 4, page.top + 8 + row * 4, page.right - 4 - (row == 3 ? 5 : 0), page.top + 8 + row * 4,
+         kTitleBlue, 1, enabled);
 }
 
 void ShortcutKey(HDC dc, const RECT& area, bool enabled) {
@@ -219,34 +215,29 @@ void Browser(HDC dc, const RECT& area, bool enabled) {
 
 void ArrowUp(HDC dc, const RECT& area, bool enabled) {
   RECT r = Centred(area, 14, 8);
-  Polygon(dc, {{r.left, r.bottom}, {(r.left + r.right) / 2, r.top}, {r.right, r.bottom}}, kTitleBlue,
-          enabled);
+  Polygon(dc, {{r.left, r.bottom}, {(r.left + r.right) / 2, r.top}, {r.right, r.bottom}}, kTitleBlue, enabled);
 }
 
 void ArrowDown(HDC dc, const RECT& area, bool enabled) {
   RECT r = Centred(area, 14, 8);
-  Polygon(dc, {{r.left, r.top}, {(r.left + r.right) / 2, r.bottom}, {r.right, r.top}}, kTitleBlue,
-          enabled);
+  Polygon(dc, {{r.left, r.top}, {(r.left + r.right) / 2, r.bottom}, {r.right, r.top}}, kTitleBlue, enabled);
 }
 
 void Widen(HDC dc, const RECT& area, bool enabled) {
   RECT w = Centred(area, 26, 18);
   Window(dc, {w.left, w.top, w.left + 12, w.bottom}, enabled);
-  Arrow(dc, w.left + 14, (w.top + w.bottom) / 2, w.right - 1, (w.top + w.bottom) / 2, kArrowGreen,
-        enabled);
+  Arrow(dc, w.left + 14, (w.top + w.bottom) / 2, w.right - 1, (w.top + w.bottom) / 2, kArrowGreen, enabled);
 }
 
 void Narrow(HDC dc, const RECT& area, bool enabled) {
   RECT w = Centred(area, 26, 18);
   Window(dc, {w.left, w.top, w.left + 12, w.bottom}, enabled);
-  Arrow(dc, w.right - 1, (w.top + w.bottom) / 2, w.left + 14, (w.top + w.bottom) / 2, kArrowGreen,
-        enabled);
+  Arrow(dc, w.right - 1, (w.top + w.bottom) / 2, w.left + 14, (w.top + w.bottom) / 2, kArrowGreen, enabled);
 }
 
 ButtonArt WindowOperationArt(int operation) {
-  static const ButtonArt kArt[] = {OperationArt<1>, OperationArt<2>, OperationArt<3>,
-                                   OperationArt<4>, OperationArt<5>, OperationArt<6>,
-                                   OperationArt<7>};
+  static const ButtonArt kArt[] = {OperationArt<1>, OperationArt<2>, OperationArt<3>, OperationArt<4>,
+                                   OperationArt<5>, OperationArt<6>, OperationArt<7>};
   return operation >= 1 && operation <= 7 ? kArt[operation - 1] : nullptr;
 }
 

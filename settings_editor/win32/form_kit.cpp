@@ -289,8 +289,7 @@ void RegisterFormClasses(HINSTANCE instance) {
   ::RegisterClassExW(&panel);
 }
 
-HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
-                 const LabelLook& look) {
+HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds, const LabelLook& look) {
   LabelState state{look, FormFont(look.font, FormScale())};
   return ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, bounds.x, bounds.y,
                            bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr), &state);
@@ -299,9 +298,8 @@ HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect
 HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, bool raised) {
   PanelLook look{back, raised};
   return ::CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, bounds.x, bounds.y,
-                           bounds.width, bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr),
-                           &look);
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, bounds.x, bounds.y, bounds.width,
+                           bounds.height, parent, ChildIdAsMenu(id), ::GetModuleHandleW(nullptr), &look);
 }
 
 HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds, HFONT font) {

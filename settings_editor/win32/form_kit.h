@@ -47,8 +47,7 @@ struct LabelLook {
 // Registers the label and panel classes; once per program.
 void RegisterFormClasses(HINSTANCE instance);
 
-HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
-                 const LabelLook& look);
+HWND CreateLabel(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds, const LabelLook& look);
 
 // A container that paints its colour (with a raised edge when asked) and
 // hands its controls' notifications on to the window it lies in, so that one
@@ -57,8 +56,7 @@ HWND CreatePanel(HWND parent, int id, const LayoutRect& bounds, COLORREF back, b
 
 // A flat owner-drawn push button. Its face is drawn by DrawFlatButton from
 // the owner's WM_DRAWITEM.
-HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds,
-                      HFONT font);
+HWND CreateFlatButton(HWND parent, int id, const std::wstring& text, const LayoutRect& bounds, HFONT font);
 
 // Draws a picture into a button face; `enabled` false for a greyed look.
 using ButtonArt = void (*)(HDC dc, const RECT& area, bool enabled);

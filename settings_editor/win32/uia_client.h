@@ -14,8 +14,7 @@ namespace qpad::editor::win32::uia {
 
 inline constexpr CLSID kClsidCUIAutomation = {
     0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
-inline constexpr IID kIidIUIAutomation = {
-    0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
+inline constexpr IID kIidIUIAutomation = {0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
 
 // Property and control-type identifiers (UIAutomationClient).
 inline constexpr int kControlTypeProperty = 30003;
@@ -35,8 +34,7 @@ struct IUIAutomationElement : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE FindAll(int, IUIAutomationCondition*, IUnknown**) = 0;
   virtual HRESULT STDMETHODCALLTYPE FindFirstBuildCache(int, IUIAutomationCondition*, IUnknown*,
                                                         IUIAutomationElement**) = 0;
-  virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int, IUIAutomationCondition*, IUnknown*,
-                                                      IUnknown**) = 0;
+  virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int, IUIAutomationCondition*, IUnknown*, IUnknown**) = 0;
   virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(IUnknown*, IUIAutomationElement**) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int property, VARIANT* value) = 0;
   // Further members are not used.

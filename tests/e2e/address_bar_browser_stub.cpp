@@ -17,14 +17,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   windowClass.lpszClassName = L"Chrome_WidgetWin_1";
   ::RegisterClassW(&windowClass);
-  HWND window = ::CreateWindowW(L"Chrome_WidgetWin_1",
-                                L"Quill テスト - 個人 - Microsoft\u200b Edge",
-                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 560, 60, 440, 240, nullptr,
-                                nullptr, instance, nullptr);
-  HWND toolBar = ::CreateWindowW(TOOLBARCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_NORESIZE, 0, 0,
-                                 420, 36, window, nullptr, instance, nullptr);
-  ::CreateWindowW(L"EDIT", L"example.test/quill?page=1", WS_CHILD | WS_VISIBLE | WS_BORDER, 40, 7,
-                  340, 22, toolBar, nullptr, instance, nullptr);
+  HWND window =
+      ::CreateWindowW(L"Chrome_WidgetWin_1", L"Quill テスト - 個人 - Microsoft\u200b Edge",
+                      WS_OVERLAPPEDWINDOW | WS_VISIBLE, 560, 60, 440, 240, nullptr, nullptr, instance, nullptr);
+  HWND toolBar = ::CreateWindowW(TOOLBARCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_NORESIZE, 0, 0, 420, 36, window,
+                                 nullptr, instance, nullptr);
+  ::CreateWindowW(L"EDIT", L"example.test/quill?page=1", WS_CHILD | WS_VISIBLE | WS_BORDER, 40, 7, 340, 22, toolBar,
+                  nullptr, instance, nullptr);
 
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -21,16 +21,14 @@ HSZ service = nullptr;
 HSZ topic = nullptr;
 HSZ item = nullptr;
 
-HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV, HSZ topicAsked, HSZ itemAsked, HDDEDATA,
-                        ULONG_PTR, ULONG_PTR) {
+HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV, HSZ topicAsked, HSZ itemAsked, HDDEDATA, ULONG_PTR, ULONG_PTR) {
   switch (type) {
     case XTYP_CONNECT:
-      return reinterpret_cast<HDDEDATA>(
-          static_cast<INT_PTR>(::DdeCmpStringHandles(topicAsked, topic) == 0));
+      return reinterpret_cast<HDDEDATA>(static_cast<INT_PTR>(::DdeCmpStringHandles(topicAsked, topic) == 0));
     case XTYP_REQUEST:
       if (format != CF_TEXT || ::DdeCmpStringHandles(itemAsked, item) != 0) return nullptr;
-      return ::DdeCreateDataHandle(instance, reinterpret_cast<BYTE*>(const_cast<char*>(kReply)),
-                                   sizeof kReply, 0, itemAsked, CF_TEXT, 0);
+      return ::DdeCreateDataHandle(instance, reinterpret_cast<BYTE*>(const_cast<char*>(kReply)), sizeof kReply, 0,
+                                   itemAsked, CF_TEXT, 0);
   }
   return nullptr;
 }
@@ -38,9 +36,7 @@ HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV, HSZ topicAsked, HSZ itemA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int) {
-  if (::DdeInitializeA(&instance, Serve, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0) !=
-      DMLERR_NO_ERROR)
-    return 1;
+  if (::DdeInitializeA(&instance, Serve, APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS, 0) != DMLERR_NO_ERROR) return 1;
   service = ::DdeCreateStringHandleA(instance, "IExplore", CP_WINANSI);
   topic = ::DdeCreateStringHandleA(instance, "WWW_GetWindowInfo", CP_WINANSI);
   item = ::DdeCreateStringHandleA(instance, "0xFFFFFFFF", CP_WINANSI);
@@ -51,8 +47,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int) {
   windowClass.hInstance = hInstance;
   windowClass.lpszClassName = "QpadDdeBrowserStub";
   ::RegisterClassA(&windowClass);
-  ::CreateWindowA("QpadDdeBrowserStub", "DDE browser stub", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                  hInstance, nullptr);
+  ::CreateWindowA("QpadDdeBrowserStub", "DDE browser stub", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hInstance, nullptr);
 
   MSG message;
   while (::GetMessageA(&message, nullptr, 0, 0) > 0) ::DispatchMessageA(&message);

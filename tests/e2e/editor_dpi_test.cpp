@@ -207,11 +207,16 @@ TEST_F(ScaledEditor, SettingsWindowComesAtTheScaledSizeWithItsControlsOnTheirSca
   const editor::FontSpec body{kFormFontPx};
   const editor::FontSpec caption{kCaptionFontPx};
   std::vector<TextRow> texts = {
-      {ids::Label15, {kFormFontPx, true, true}}, {ids::Label2, {kFormFontPx, true, true}},
-      {ids::Label1, caption},                    {ids::Label24, caption},
-      {ids::Label8, caption},                    {ids::Label7, caption},
-      {ids::SpeedButton2, body, 2},              {ids::SBtn_ItemEdit, body, 2},
-      {ids::SBtn_ItemDel, body, 2},              {ids::SBtn_End, body, 2},
+      {ids::Label15, {kFormFontPx, true, true}},
+      {ids::Label2, {kFormFontPx, true, true}},
+      {ids::Label1, caption},
+      {ids::Label24, caption},
+      {ids::Label8, caption},
+      {ids::Label7, caption},
+      {ids::SpeedButton2, body, 2},
+      {ids::SBtn_ItemEdit, body, 2},
+      {ids::SBtn_ItemDel, body, 2},
+      {ids::SBtn_End, body, 2},
       {ids::Label_PenTouchHint, {kHintFontPx}},
   };
   for (int i = 0; i < editor::kTimingBarCount; ++i) {
@@ -257,7 +262,7 @@ TEST_F(ScaledEditor, ItemEditorComesAtTheScaledSizeWithEveryPageOnItsScaledRows)
     int page;
     const char* name;
     std::vector<std::pair<int, LayoutRect>> rows;  // the page's own controls
-    std::vector<int> texts;                         // its labels and buttons of one line
+    std::vector<int> texts;                        // its labels and buttons of one line
   };
   const Page pages[] = {
       {ids::SpeedButton1,
@@ -337,9 +342,8 @@ TEST_F(ScaledEditor, SettingsWindowMovedToAMonitorOfAnotherDpiTakesTheSuggestedR
   HWND form = MainForm();
   const int wideClientAt96 = editor::kWide.windowWidth - FrameAt(form, platform::kBaseDpi).cx;
   TapMain(ids::SBtn_Kakutyou);
-  ASSERT_TRUE(WaitUntil([&] {
-    return ClientSize(form).cx == FormScale(dpi)(wideClientAt96) && !IsVisible(Main(ids::SBtn_Kakutyou));
-  }));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return ClientSize(form).cx == FormScale(dpi)(wideClientAt96) && !IsVisible(Main(ids::SBtn_Kakutyou)); }));
 
   const RECT before = WindowRect(form);
   const SIZE frame = FrameAt(form, other.Dpi());
@@ -372,11 +376,10 @@ TEST_F(ScaledEditor, SettingsWindowMovedToAMonitorOfAnotherDpiTakesTheSuggestedR
   // at 96 DPI, scaled, in the frame at the new DPI.
   const SIZE dialogFrameAt96 = FrameAt(dialog, platform::kBaseDpi);
   const SIZE dialogFrame = FrameAt(dialog, other.Dpi());
-  const int designedHeight = platform::win32::SystemMetricForDpi(SM_CYCAPTION, platform::kBaseDpi) +
-                             item_editor_layout::kHeightBelowCaption;
-  const RECT dialogSuggested{
-      20, 20, 20 + other(item_editor_layout::kWindowWidth - dialogFrameAt96.cx) + dialogFrame.cx,
-      20 + other(designedHeight - dialogFrameAt96.cy) + dialogFrame.cy};
+  const int designedHeight =
+      platform::win32::SystemMetricForDpi(SM_CYCAPTION, platform::kBaseDpi) + item_editor_layout::kHeightBelowCaption;
+  const RECT dialogSuggested{20, 20, 20 + other(item_editor_layout::kWindowWidth - dialogFrameAt96.cx) + dialogFrame.cx,
+                             20 + other(designedHeight - dialogFrameAt96.cy) + dialogFrame.cy};
   SendDpiChanged(editor, dialog, other, dialogSuggested);
   EXPECT_TRUE(Same(WindowRect(dialog), dialogSuggested));
   ExpectRows({{"page", Sub(ids::Panel_Moji), item_editor_layout::kPageRect},

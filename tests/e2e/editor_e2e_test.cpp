@@ -20,8 +20,7 @@ ChildProcess& EditorE2eTest::StartEditor() {
   byMessages_ = ReadHookLink().present;
   ChildProcess& editor = Start("Qpad_Set.exe");
   Watch(editor);
-  EXPECT_TRUE(WaitUntil([&] { return MainForm() && IsVisible(MainForm()); }))
-      << "the settings window did not appear";
+  EXPECT_TRUE(WaitUntil([&] { return MainForm() && IsVisible(MainForm()); })) << "the settings window did not appear";
   return editor;
 }
 
@@ -38,8 +37,8 @@ HWND EditorE2eTest::Control(HWND form, int id) { return platform::win32::FindCon
 void EditorE2eTest::Tap(HWND control) {
   ASSERT_NE(control, nullptr) << "no such control";
   if (byMessages_) {
-    ::PostMessageW(::GetAncestor(control, GA_ROOT), WM_COMMAND,
-                   MAKEWPARAM(::GetDlgCtrlID(control), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    ::PostMessageW(::GetAncestor(control, GA_ROOT), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(control), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(control));
     return;
   }
   RECT r = WindowRect(control);
@@ -95,8 +94,7 @@ void EditorE2eTest::Register() {
 void EditorE2eTest::PressInKeyBox(int boxId, WORD key, const std::vector<WORD>& held, const std::string& shown) {
   Tap(Sub(boxId));
   PressKey(key, held);
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == shown; }))
-      << WindowText(Sub(ids::Label_Skey));
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Skey)) == shown; })) << WindowText(Sub(ids::Label_Skey));
 }
 
 void EditorE2eTest::ChooseProgramFile(const ChildProcess& editor, const std::string& fileName) {
@@ -147,9 +145,7 @@ int EditorE2eTest::BarPosition(int index) const {
   return static_cast<int>(::SendMessageW(Main(ids::TimingBar + index), TBM_GETPOS, 0, 0));
 }
 
-std::string EditorE2eTest::ValueLabel(int index) const {
-  return WindowText(Main(ids::TimingValue + index));
-}
+std::string EditorE2eTest::ValueLabel(int index) const { return WindowText(Main(ids::TimingValue + index)); }
 
 void EditorE2eTest::PressKey(WORD key, const std::vector<WORD>& held) {
   std::vector<INPUT> inputs;

@@ -29,7 +29,7 @@ class EditorE2eTest : public PanelE2eTest {
   void EndEditor(ChildProcess& editor);
 
   HWND MainForm() const;  // TFrm_Set of the editor
-  HWND SubForm() const;      // TFrm_SetSub, shown or not
+  HWND SubForm() const;   // TFrm_SetSub, shown or not
   bool ItemEditorOpen() const { return SubForm() && IsVisible(SubForm()); }
 
   // A control of a form (panels' controls included) by its identifier.

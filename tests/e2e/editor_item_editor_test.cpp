@@ -64,9 +64,7 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   TapSub(ids::SBtn_Ws + 1);
   ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Edit_Name)) == "Windowの最大化"; }));
   TapSub(ids::SBtn_Ws + 6);
-  ASSERT_TRUE(WaitUntil([&] {
-    return WindowText(Sub(ids::Label_Ope)) == "選択内容：右下をつかんでサイズ変更";
-  }));
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Label_Ope)) == "選択内容：右下をつかんでサイズ変更"; }));
   EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "Windowの最大化");
   PaintedScreenshot("page-ope");
   Register();
@@ -81,10 +79,10 @@ TEST_F(ItemEditor, CreatesAnItemOfEveryKind) {
   Register();
 
   EndEditor(editor);
-  EXPECT_NE(platform::Cp932ToUtf8(Folder().Read("文字列投入２.csv")).find("\r\n[#お礼#][M:]ありがとう\r\nございます\r\n"),
-            std::string::npos);
-  EXPECT_EQ(LastRecord(Folder().Read("ショートカット.csv")),
-            "[#貼り付け#][K:]Key=67: Ctrl  +Key2=86|Key=67: Ctrl ");
+  EXPECT_NE(
+      platform::Cp932ToUtf8(Folder().Read("文字列投入２.csv")).find("\r\n[#お礼#][M:]ありがとう\r\nございます\r\n"),
+      std::string::npos);
+  EXPECT_EQ(LastRecord(Folder().Read("ショートカット.csv")), "[#貼り付け#][K:]Key=67: Ctrl  +Key2=86|Key=67: Ctrl ");
   EXPECT_EQ(LastRecord(Folder().Read("プログラム起動.csv")), "[#Qpad#][F:]" + program);
   EXPECT_EQ(LastRecord(Folder().Read("オペレーション.csv")), "[#Windowの最大化#][W:]7");
   EXPECT_EQ(LastRecord(Folder().Read("インターネット.csv")), "[#検索#][I:]http://example.test/?q=a+b");
@@ -167,9 +165,8 @@ TEST_F(ItemEditor, TakesAddressAndTitleFromTheBrowser) {
   OpenItemEditor(ids::SpeedButton2);
   SetText(Sub(ids::Edit_Name), "前の名前");
   TapSub(ids::SBtn_UrlGet);
-  EXPECT_TRUE(WaitUntil([&] {
-    return WindowText(Sub(ids::Edit_Url)) == "http://example.test/find?q=quill pad&x=A";
-  })) << WindowText(Sub(ids::Edit_Url));
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(Sub(ids::Edit_Url)) == "http://example.test/find?q=quill pad&x=A"; }))
+      << WindowText(Sub(ids::Edit_Url));
   EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "Quill, Pad テスト");
   Register();
   EndEditor(editor);
@@ -212,8 +209,7 @@ TEST_F(ItemEditor, TakesAnAddressFromTheClipboardWhenNoBrowserAnswers) {
   PaintedScreenshot("url-from-clipboard");
   Register();
   EndEditor(editor);
-  EXPECT_EQ(LastRecord(Folder().Read("インターネット.csv")),
-            "[#コピーしたページ#][I:]https://example.test/copied?q=1");
+  EXPECT_EQ(LastRecord(Folder().Read("インターネット.csv")), "[#コピーしたページ#][I:]https://example.test/copied?q=1");
 }
 
 // The browser window is told by its class and its program: a window of
@@ -233,8 +229,7 @@ TEST_F(ItemEditor, LooksForTheAddressBarOfTheBrowserWindowBelowTheEditor) {
   OpenItemEditor(ids::SpeedButton2);
   TapSub(ids::SBtn_UrlGet);
   MessageBoxSeen box = AnswerMessageBox(editor);
-  EXPECT_NE(box.text.find("Edge、Chrome、Firefox のウィンドウも見つかりませんでした。"), std::string::npos)
-      << box.text;
+  EXPECT_NE(box.text.find("Edge、Chrome、Firefox のウィンドウも見つかりませんでした。"), std::string::npos) << box.text;
 
   ChildProcess& edge = StartProgram(Folder().PathOf("msedge.exe"));
   ASSERT_TRUE(WaitUntil([&] { return FindProcessWindow(edge.Id(), L"Chrome_WidgetWin_1"); }));
@@ -242,8 +237,7 @@ TEST_F(ItemEditor, LooksForTheAddressBarOfTheBrowserWindowBelowTheEditor) {
   TapSub(ids::SBtn_UrlGet);  // the tap brings the editor back above the browser
   box = AnswerMessageBox(editor);
   if (box.shown) {
-    EXPECT_NE(box.text.find("Microsoft Edge のウィンドウからアドレス欄を読み取れませんでした。"),
-              std::string::npos)
+    EXPECT_NE(box.text.find("Microsoft Edge のウィンドウからアドレス欄を読み取れませんでした。"), std::string::npos)
         << box.text;
     EXPECT_EQ(WindowText(Sub(ids::Edit_Name)), "前の名前");
     EXPECT_EQ(WindowText(Sub(ids::Edit_Url)), "");

@@ -70,8 +70,7 @@ TEST_F(SettingsWindow, WithoutQpadStillWritesEveryFileAndPostsNothing) {
   EXPECT_FALSE(WrittenSinceAged(kHistoryFile)) << "the editor cannot change menu 1";
   // Only the clamped timings differ; the menus come back byte for byte.
   FolderSnapshot after = Folder().Snapshot();
-  for (const char* file : kMenuFiles)
-    EXPECT_EQ(after.files[file], before.files.at(file)) << file;
+  for (const char* file : kMenuFiles) EXPECT_EQ(after.files[file], before.files.at(file)) << file;
 }
 
 TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
@@ -89,8 +88,7 @@ TEST_F(SettingsWindow, UnchangedRunWritesEveryFileAndQpadReloads) {
 
   for (const char* file : kMenuFiles) EXPECT_TRUE(WrittenSinceAged(file)) << file;
   EXPECT_TRUE(WaitUntil([&] { return Reloads(spy) == 1; })) << "no code 3";
-  EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; }))
-      << "Qpad did not reload";
+  EXPECT_TRUE(WaitUntil([&] { return SettingsValue("SBTIMESET", "WaitTimeFlg") == "0"; })) << "Qpad did not reload";
   // Menu 1 is Qpad's: its reload writes it before it reads.
   EXPECT_TRUE(WaitUntil([&] { return WrittenSinceAged(kHistoryFile); }));
   EXPECT_TRUE(qpad.Alive());
@@ -144,10 +142,8 @@ TEST_F(SettingsWindow, NarrowWideNarrowWideKeepsTheEndButtonVisible) {
     int width;
     int endLeft;  // in the client area
   };
-  const Step steps[] = {{0, 345, 228},
-                        {ids::SBtn_Kakutyou, 653, 524},
-                        {ids::SBtn_Kakutyou2, 345, 236},
-                        {ids::SBtn_Kakutyou, 653, 524}};
+  const Step steps[] = {
+      {0, 345, 228}, {ids::SBtn_Kakutyou, 653, 524}, {ids::SBtn_Kakutyou2, 345, 236}, {ids::SBtn_Kakutyou, 653, 524}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
     if (step.button) TapMain(step.button);
@@ -181,8 +177,7 @@ TEST_F(SettingsWindow, EachDisplayCaseShowsItsPictureAndPanels) {
   auto choose = [&](int displayCase) {
     HWND combo = Main(ids::ComboBox1);
     ::SendMessageW(combo, CB_SETCURSEL, displayCase, 0);
-    ::SendMessageW(MainForm(), WM_COMMAND, MAKEWPARAM(ids::ComboBox1, CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(combo));
+    ::SendMessageW(MainForm(), WM_COMMAND, MAKEWPARAM(ids::ComboBox1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
   };
   auto expectPanels = [&](int displayCase) {
     for (int panel = 0; panel < 8; ++panel) {

@@ -126,14 +126,20 @@ TEST_F(EditorToQpad, ItemsOfEveryKindMadeInTheItemEditorRunFromQpadsMenu) {
     std::function<bool()> done;
   };
   const Run runs[] = {
-      {kPhrasesButton, 20, "新しい挨拶", {},
+      {kPhrasesButton,
+       20,
+       "新しい挨拶",
+       {},
        [&] { return EditText().find("よろしくお願いします") != std::string::npos; }},
       // A selection of its own, in case the edit box takes no Ctrl+A: the
       // copy then still shows through the clipboard.
       {kShortcutsButton, 1, "全部コピー", [&] { ::SendMessageW(Target().Control(target::kEditId), EM_SETSEL, 0, 5); },
        [&] { return ClipboardText() == SelectedEditText(); }},
       {kProgramsButton, 0, "記録係", {}, [&] { return ReadStartRecord(program).has_value(); }},
-      {kWebPagesButton, 1, "記録係のページ", {},
+      {kWebPagesButton,
+       1,
+       "記録係のページ",
+       {},
        [&] {
          const std::optional<StartRecord> opened = ReadStartRecord(page);
          return opened && opened->showCommand == SW_SHOWMAXIMIZED;

@@ -68,8 +68,7 @@ class Installer : public QpadE2eTest {
   // on in a copy of its own, which removes the uninstall entry last.
   void Uninstall(const fs::path& folder, const std::wstring& options = L"/S") {
     StartProgram(folder / L"uninstall.exe", options);
-    EXPECT_TRUE(WaitUntil([] { return !UserRegistryKeyExists(kUninstallKey); }))
-        << "the uninstaller did not finish";
+    EXPECT_TRUE(WaitUntil([] { return !UserRegistryKeyExists(kUninstallKey); })) << "the uninstaller did not finish";
     EXPECT_TRUE(WaitUntil([&] { return !fs::exists(folder / L"uninstall.exe"); }));
   }
 

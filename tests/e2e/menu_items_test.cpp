@@ -187,7 +187,8 @@ TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
   ASSERT_TRUE(WaitUntil([&] {
     ::GetCursorPos(&grabbed);
     return grabbed.x == corner.x && grabbed.y == corner.y;
-  })) << "the button went down at " << grabbed.x << "," << grabbed.y;
+  })) << "the button went down at "
+      << grabbed.x << "," << grabbed.y;
   EXPECT_EQ(::GetAncestor(::WindowFromPoint(grabbed), GA_ROOT), window) << "the corner is not the target's";
 
   // The user drags the corner out and lets go: the target grows.
@@ -197,8 +198,9 @@ TEST_F(MenuItems, GrabbingTheLowerRightCornerUnderTheMenuResizesTheTarget) {
   EXPECT_TRUE(WaitUntil([&] {
     const RECT now = WindowRect(window);
     return std::abs(now.right - (before.right + 60)) <= 4 && std::abs(now.bottom - (before.bottom + 40)) <= 4;
-  })) << "the target is " << WindowRect(window).right << "," << WindowRect(window).bottom << ", was "
-      << before.right << "," << before.bottom;
+  })) << "the target is "
+      << WindowRect(window).right << "," << WindowRect(window).bottom << ", was " << before.right << ","
+      << before.bottom;
   EXPECT_EQ(WindowRect(window).left, before.left);
   EXPECT_EQ(WindowRect(window).top, before.top);
 }

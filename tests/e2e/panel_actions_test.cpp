@@ -54,10 +54,13 @@ TEST_F(PanelActions, RRightClicksAtTheTapAndTheNextReleaseBringsNoPanel) {
   pointer.Tap(ButtonCentre(PanelButton::R));
 
   HWND menu = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (menu = FindVisibleProcessWindow(Target().Process().Id(), L"#32768")) != nullptr; }))
-      << "the canvas's context menu did not open";
-  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown"), (std::vector<TargetEvent>{{"canvas", "rbuttondown", tap.x, tap.y}}));
-  EXPECT_EQ(Target().EventsOf("canvas", "rbuttonup"), (std::vector<TargetEvent>{{"canvas", "rbuttonup", tap.x, tap.y}}));
+  ASSERT_TRUE(WaitUntil([&] {
+    return (menu = FindVisibleProcessWindow(Target().Process().Id(), L"#32768")) != nullptr;
+  })) << "the canvas's context menu did not open";
+  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown"),
+            (std::vector<TargetEvent>{{"canvas", "rbuttondown", tap.x, tap.y}}));
+  EXPECT_EQ(Target().EventsOf("canvas", "rbuttonup"),
+            (std::vector<TargetEvent>{{"canvas", "rbuttonup", tap.x, tap.y}}));
   const RECT menuRect = WindowRect(menu);
   EXPECT_EQ(menuRect.left, tap.x);
   EXPECT_EQ(menuRect.top, tap.y);
@@ -94,7 +97,8 @@ TEST_F(PanelActions, RDraggedOffTheButtonDragsWithTheRightButtonFromTheTapToTheD
   pointer.Release(drop);
 
   ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "rbuttonup").empty(); }));
-  EXPECT_EQ(Target().EventsOf("edit", "rbuttondown"), (std::vector<TargetEvent>{{"edit", "rbuttondown", tap.x, tap.y}}));
+  EXPECT_EQ(Target().EventsOf("edit", "rbuttondown"),
+            (std::vector<TargetEvent>{{"edit", "rbuttondown", tap.x, tap.y}}));
   EXPECT_EQ(Target().EventsOf("edit", "rbuttonup"), (std::vector<TargetEvent>{{"edit", "rbuttonup", drop.x, drop.y}}));
   EXPECT_TRUE(WaitUntil([&] { return CursorAt(drop); })) << "the cursor is not left at the drop point";
   EXPECT_TRUE(WaitUntil([&] { return !PanelVisible(); }));
@@ -156,8 +160,7 @@ TEST_F(PanelActions, MDraggedAboveScrollsByPagesAndLinesAndItsReleaseLeavesThePa
   pointer.Release(m);
   const std::vector<long> codes = ScrollCodes(Target(), "list");
   EXPECT_TRUE(PagesAndLinesUp(codes)) << "scroll codes: " << ::testing::PrintToString(codes);
-  EXPECT_LT(Send(list, LB_GETTOPINDEX), topBefore - static_cast<LRESULT>(codes.size()) / 2)
-      << "scrolled by lines only";
+  EXPECT_LT(Send(list, LB_GETTOPINDEX), topBefore - static_cast<LRESULT>(codes.size()) / 2) << "scrolled by lines only";
   HWND menu = FindProcessWindow(Qpad().Id(), L"TFrm_PopMenu");
   EXPECT_TRUE(HoldsFor([&] { return PanelVisible() && !IsVisible(menu); }, 600ms));
 }
@@ -260,7 +263,8 @@ TEST_F(PanelActions, AfterAMoveRClicksAtTheNewCornerWhileMScrollsTheTappedWindow
 
   pointer.Tap(ButtonCentre(PanelButton::R));
   ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("canvas", "rbuttondown").empty(); }));
-  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown").front(), (TargetEvent{"canvas", "rbuttondown", corner.x, corner.y}));
+  EXPECT_EQ(Target().EventsOf("canvas", "rbuttondown").front(),
+            (TargetEvent{"canvas", "rbuttondown", corner.x, corner.y}));
 }
 
 }  // namespace

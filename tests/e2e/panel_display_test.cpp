@@ -25,7 +25,7 @@ TEST_F(PanelDisplay, ShowsAfterTheDelayInTheShapeOfTheZoneTouchingTheTap) {
   const struct {
     const char* name;
     POINT tap;
-    POINT cornerPixel;    // window coordinates: the panel's pixel at its touching corner
+    POINT cornerPixel;     // window coordinates: the panel's pixel at its touching corner
     POINT outsideOutline;  // window coordinates: inside the rectangle, outside the outline
   } zones[] = {
       {"1-RgnUr", {40, 60}, {0, 0}, {85, 100}},

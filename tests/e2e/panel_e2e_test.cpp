@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "platform/win32/unique_handle.h"
-#include "resident/win32/panel_artwork.h"
 #include "resident/panel/panel_outline.h"
+#include "resident/win32/panel_artwork.h"
 
 namespace qpad::e2e {
 
@@ -17,9 +17,9 @@ using platform::Rect;
 using resident::menu::CategoryButtonId;
 using resident::panel::ButtonSize;
 using resident::panel::FindShape;
+using resident::panel::OutlinePart;
 using resident::panel::PanelHeight;
 using resident::panel::PanelWidth;
-using resident::panel::OutlinePart;
 using resident::panel::ShapeForPress;
 
 void PanelE2eTest::StartOverTarget(const TestTarget::Options& target) {
@@ -109,7 +109,8 @@ bool PanelE2eTest::WaitUntilPanelPainted() const {
       const Rect bounds = ButtonBounds(*FindShape(shape_), button, dpi);
       const int32_t inset = Scaled(6);
       const int32_t middle = ButtonSize(dpi) / 2;
-      for (POINT inside : {POINT{bounds.left + inset, bounds.top + inset}, POINT{bounds.left + middle, bounds.top + middle}})
+      for (POINT inside :
+           {POINT{bounds.left + inset, bounds.top + inset}, POINT{bounds.left + middle, bounds.top + middle}})
         expected.push_back({inside, ::GetPixel(memory.Get(), inside.x, inside.y)});
     }
   }

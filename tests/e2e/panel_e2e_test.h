@@ -71,7 +71,9 @@ class PanelE2eTest : public QpadE2eTest {
   // that category's rows. The menu opens on the category used last, at the
   // start the settings file's.
   HWND OpenMenuOn(int button);
-  static bool WaitUntilMenuClosed(HWND menu) { return WaitUntil([&] { return !IsVisible(menu); }); }
+  static bool WaitUntilMenuClosed(HWND menu) {
+    return WaitUntil([&] { return !IsVisible(menu); });
+  }
   // The text of the target's edit box, and the part of it that is selected.
   std::string EditText() const;
   std::string SelectedEditText() const;

@@ -18,8 +18,8 @@
 namespace qpad::e2e {
 namespace {
 
-using resident::menu::kSpeedButtonEndId;
 using platform::win32::UniqueKernelHandle;
+using resident::menu::kSpeedButtonEndId;
 using target::kCanvasId;
 using target::kEditId;
 using target::kListBoxId;
@@ -80,8 +80,7 @@ TEST_F(PenTouch, WithTheKeyOnAMouseClickBringsNoPanelWhilePenAndTouchTapsDo) {
 
   pointer.Tap(canvas);
   ASSERT_TRUE(WaitUntil([&] { return HookCodes(spy).size() == 2; })) << "the click did not reach Qpad";
-  EXPECT_TRUE(HoldsFor([&] { return !PanelVisible(); }, kShowDelay + kLateTicks))
-      << "a mouse click brought the panel";
+  EXPECT_TRUE(HoldsFor([&] { return !PanelVisible(); }, kShowDelay + kLateTicks)) << "a mouse click brought the panel";
 
   pointer.Carry(kPen.extraInfo);
   ASSERT_TRUE(TapAndWaitForPanel(canvas)) << "a pen tap brought no panel";
@@ -91,8 +90,8 @@ TEST_F(PenTouch, WithTheKeyOnAMouseClickBringsNoPanelWhilePenAndTouchTapsDo) {
   pointer.Carry(kTouch.extraInfo);
   ASSERT_TRUE(TapAndWaitForPanel(list)) << "a touch tap brought no panel";
 
-  const std::vector<std::pair<WPARAM, LPARAM>> expected = {
-      {1, kMouse.posted}, {2, kMouse.posted}, {1, kPen.posted}, {2, kPen.posted}, {1, kTouch.posted}, {2, kTouch.posted}};
+  const std::vector<std::pair<WPARAM, LPARAM>> expected = {{1, kMouse.posted}, {2, kMouse.posted}, {1, kPen.posted},
+                                                           {2, kPen.posted},   {1, kTouch.posted}, {2, kTouch.posted}};
   EXPECT_EQ(HookCodes(spy), expected) << "the hook's codes with the kind in the long parameter";
 }
 
@@ -118,9 +117,9 @@ TEST_F(PenTouch, WithTheKeyOnTheMouseWorksRWAndMOfAPanelThePenBrought) {
   size_t guards = 0;
   ASSERT_TRUE(MouseTapOnPenPanel(canvas, PanelButton::R, guards));
   HWND contextMenu = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] { return (contextMenu = FindVisibleProcessWindow(Target().Process().Id(), L"#32768")) != nullptr; }))
-      << "R tapped with the mouse opened no context menu";
+  ASSERT_TRUE(WaitUntil([&] {
+    return (contextMenu = FindVisibleProcessWindow(Target().Process().Id(), L"#32768")) != nullptr;
+  })) << "R tapped with the mouse opened no context menu";
   EXPECT_EQ(Target().EventsOf("canvas", "rbuttonup"),
             (std::vector<TargetEvent>{{"canvas", "rbuttonup", canvas.x, canvas.y}}));
   // The mouse click that closes it is the release a right click leaves to

@@ -66,9 +66,7 @@ ChildProcess& QpadE2eTest::StartRunningQpad(const std::filesystem::path& program
   return qpad;
 }
 
-HWND QpadE2eTest::MainWindowOf(const ChildProcess& qpad) {
-  return FindProcessWindow(qpad.Id(), L"TFrm_MSup");
-}
+HWND QpadE2eTest::MainWindowOf(const ChildProcess& qpad) { return FindProcessWindow(qpad.Id(), L"TFrm_MSup"); }
 
 void QpadE2eTest::CloseQpad(ChildProcess& qpad) {
   HWND main = MainWindowOf(qpad);
@@ -107,9 +105,7 @@ void QpadE2eTest::Screenshot(const std::string& label) {
   SaveScreenshot(TestName() + "-" + label);
 }
 
-HWND QpadE2eTest::MenuWindowOf(const ChildProcess& qpad) {
-  return FindProcessWindow(qpad.Id(), L"TFrm_PopMenu");
-}
+HWND QpadE2eTest::MenuWindowOf(const ChildProcess& qpad) { return FindProcessWindow(qpad.Id(), L"TFrm_PopMenu"); }
 
 void QpadE2eTest::ClickTrayIcon() {
   // The Wine desktop's taskbar is 20 pixels high; its first notification

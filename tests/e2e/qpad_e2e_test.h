@@ -16,7 +16,6 @@
 
 #include "platform/text_codec.h"
 #include "resident/menu/menu_layout.h"
-#include "tests/support/sjis.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/clipboard_probe.h"
 #include "tests/e2e/support/hook_link_probe.h"
@@ -29,6 +28,7 @@
 #include "tests/e2e/support/test_target.h"
 #include "tests/e2e/support/wait.h"
 #include "tests/e2e/support/window_probe.h"
+#include "tests/support/sjis.h"
 
 namespace qpad::e2e {
 

@@ -59,12 +59,15 @@ class RecentPhrases : public EditorE2eTest {
     EXPECT_TRUE(WaitUntil([&] { return ListRows().size() + 1 == before; })) << "the row stayed";
     return ListRows();
   }
-  bool PhrasesWithoutTheFirst() const { return Folder().Read("Phrases.csv").find(Sjis("[#挨拶#]")) == std::string::npos; }
+  bool PhrasesWithoutTheFirst() const {
+    return Folder().Read("Phrases.csv").find(Sjis("[#挨拶#]")) == std::string::npos;
+  }
 
   std::filesystem::path PhrasesFile() const { return Folder().PathOf("Phrases.csv"); }
   void SetPhrasesReadOnly(bool readOnly) {
     phrasesReadOnly_ = readOnly;
-    ASSERT_TRUE(::SetFileAttributesW(PhrasesFile().c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
+    ASSERT_TRUE(
+        ::SetFileAttributesW(PhrasesFile().c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL));
   }
   void TearDown() override {
     EditorE2eTest::TearDown();
@@ -183,8 +186,8 @@ TEST_F(RecentPhrases, TheEndOfTheSessionWritesTheEditorsFilesWithoutAMessage) {
   HWND main = MainForm();
   auto query = [&] {
     DWORD_PTR mayEnd = 0;
-    EXPECT_TRUE(::SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
-                                      &mayEnd));
+    EXPECT_TRUE(
+        ::SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd));
     return mayEnd != 0;
   };
 

@@ -8,8 +8,12 @@ namespace {
 // Values that differ from what Qpad loaded from the basic data set.
 void OverwriteExitKeysBehindQpadsBack(const TestFolder& folder) {
   std::string settings = folder.Read("Qpad.ini");
-  for (auto [key, value] : {std::pair{"WaitTimeFlg", "1"}, {"InetBrowserNS", "1"}, {"Hook_ON", "0"},
-                            {"MenuNo", "5"}, {"iBast16", "12"}, {"SbTime", "44"}})
+  for (auto [key, value] : {std::pair{"WaitTimeFlg", "1"},
+                            {"InetBrowserNS", "1"},
+                            {"Hook_ON", "0"},
+                            {"MenuNo", "5"},
+                            {"iBast16", "12"},
+                            {"SbTime", "44"}})
     settings = WithIniValue(settings, "SBTIMESET", key, value);
   folder.Write("Qpad.ini", settings);
   folder.Remove("文字列投入.csv");
@@ -46,8 +50,7 @@ TEST_F(Shutdown, EndOfTheSessionSavesAsTheExitDoes) {
   HWND main = MainWindowOf(qpad);
 
   DWORD_PTR mayEnd = 0;
-  ASSERT_TRUE(::SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
-                                    10000, &mayEnd));
+  ASSERT_TRUE(::SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &mayEnd));
   EXPECT_TRUE(mayEnd);
   ::SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
   EXPECT_EQ(FindMessageBox(qpad.Id()), nullptr);

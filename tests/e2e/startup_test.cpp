@@ -98,19 +98,18 @@ TEST_P(FailedStartup, ShowsItsMessagesAndEndsWithoutWriting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedStartup,
-    ::testing::Values(
-        FailedStart{"MissingSettingsFile",
-                    [](const TestFolder& folder) { folder.Remove("Qpad.ini"); },
-                    {"起動時にエラーが発生しました。"}},
-        FailedStart{"MissingMenuFile",
-                    [](const TestFolder& folder) { folder.Remove("文字列投入２.csv"); },
-                    {"データ（文字列投入２.csv）がありません", "起動時にエラーが発生しました。"}},
-        FailedStart{"SettingThatIsNotANumber",
-                    [](const TestFolder& folder) {
-                      folder.Write("Qpad.ini",
-                                   WithIniValue(folder.Read("Qpad.ini"), "SBTIMESET", "WaitTime", "abc"));
-                    },
-                    {"'abc' は整数ではありません", "起動時にエラーが発生しました。"}}),
+    ::testing::Values(FailedStart{"MissingSettingsFile",
+                                  [](const TestFolder& folder) { folder.Remove("Qpad.ini"); },
+                                  {"起動時にエラーが発生しました。"}},
+                      FailedStart{"MissingMenuFile",
+                                  [](const TestFolder& folder) { folder.Remove("文字列投入２.csv"); },
+                                  {"データ（文字列投入２.csv）がありません", "起動時にエラーが発生しました。"}},
+                      FailedStart{"SettingThatIsNotANumber",
+                                  [](const TestFolder& folder) {
+                                    folder.Write("Qpad.ini",
+                                                 WithIniValue(folder.Read("Qpad.ini"), "SBTIMESET", "WaitTime", "abc"));
+                                  },
+                                  {"'abc' は整数ではありません", "起動時にエラーが発生しました。"}}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
 }  // namespace

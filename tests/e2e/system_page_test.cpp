@@ -12,17 +12,30 @@
 namespace qpad::e2e {
 namespace {
 
+using resident::TAboutBox;
 using resident::menu::kMenuClientHeight;
 using resident::menu::kMenuClientWidth;
 using resident::menu::kSBtnDnId;
 using resident::menu::kSBtnUpId;
 using resident::menu::kSpeedButtonEndId;
 using resident::menu::RowId;
-using resident::TAboutBox;
 
-const std::vector<std::string> kRowsOnInClickMode = {
-    "無効に切換え", "", "ウェイトＯＮ表示を有効", "細かい設定をする", "設定をリフレッシュ", "バージョン情報", "",
-    "ヘルプ", "終了する", "", "", "", "現在は 有効でクリックＯＮ表示", "", "", ""};
+const std::vector<std::string> kRowsOnInClickMode = {"無効に切換え",
+                                                     "",
+                                                     "ウェイトＯＮ表示を有効",
+                                                     "細かい設定をする",
+                                                     "設定をリフレッシュ",
+                                                     "バージョン情報",
+                                                     "",
+                                                     "ヘルプ",
+                                                     "終了する",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "現在は 有効でクリックＯＮ表示",
+                                                     "",
+                                                     "",
+                                                     ""};
 
 class SystemPage : public QpadE2eTest {
  protected:
@@ -114,9 +127,13 @@ TEST_F(SystemPage, ModeSwitchConfirmsWhileOpenThenNamesTheNewModeOnceClosed) {
     std::vector<std::pair<int, std::string>> rowsAfter;  // row, text
   };
   const Switch switches[] = {
-      {2, "設定を変更しました。\r\n有効でウェイトＯＮ表示\r\nです。", "ウェイトＯＮ表示に変更しました",
+      {2,
+       "設定を変更しました。\r\n有効でウェイトＯＮ表示\r\nです。",
+       "ウェイトＯＮ表示に変更しました",
        {{1, "クリックＯＮ表示を有効"}, {2, ""}, {12, "現在は 有効でウェイトＯＮ表示"}}},
-      {1, "設定を変更しました。\r\n有効でクリックＯＮ表示\r\nです。", "クリックＯＮ表示に変更しました",
+      {1,
+       "設定を変更しました。\r\n有効でクリックＯＮ表示\r\nです。",
+       "クリックＯＮ表示に変更しました",
        {{1, ""}, {2, "ウェイトＯＮ表示を有効"}, {12, "現在は 有効でクリックＯＮ表示"}}},
   };
   for (const Switch& s : switches) {
@@ -245,8 +262,7 @@ TEST_F(SystemPage, ABlankRowLeavesItOpen) {
   TapChild(MenuWindowOf(qpad), RowId(7));
   MessageBoxSeen help = AnswerMessageBox(qpad);
   ASSERT_TRUE(help.shown) << "the menu closed on the blank row";
-  EXPECT_EQ(help.text,
-            "ヘルプをご覧になる場合は、スタートメニューから、\r\n[Quillpad]→[マニュアル]から、ご覧ください");
+  EXPECT_EQ(help.text, "ヘルプをご覧になる場合は、スタートメニューから、\r\n[Quillpad]→[マニュアル]から、ご覧ください");
   ExpectMenuCloses(qpad);
 }
 
@@ -284,8 +300,8 @@ TEST_F(SystemPage, HookCodesAreHandledWhileItIsOpen) {
 class OtherTopmostWindow {
  public:
   OtherTopmostWindow() {
-    window_ = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_BORDER, 700, 300,
-                                300, 300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    window_ = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"other", WS_POPUP | WS_VISIBLE | WS_BORDER, 700, 300, 300,
+                                300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   }
   ~OtherTopmostWindow() { ::DestroyWindow(window_); }
   HWND Handle() const { return window_; }

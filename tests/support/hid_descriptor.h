@@ -82,13 +82,27 @@ class HidDescriptor : public hook::HidCapsQuery {
       i += 1 + size;
       if (type == 1) {  // global
         switch (tag) {
-          case 0: page = static_cast<uint16_t>(u); break;
-          case 1: logicalMin = s; break;
-          case 2: logicalMax = s; break;
-          case 7: reportSize = u; break;
-          case 8: reportId = static_cast<uint8_t>(u); usesIds_ = true; break;
-          case 9: reportCount = u; break;
-          default: break;
+          case 0:
+            page = static_cast<uint16_t>(u);
+            break;
+          case 1:
+            logicalMin = s;
+            break;
+          case 2:
+            logicalMax = s;
+            break;
+          case 7:
+            reportSize = u;
+            break;
+          case 8:
+            reportId = static_cast<uint8_t>(u);
+            usesIds_ = true;
+            break;
+          case 9:
+            reportCount = u;
+            break;
+          default:
+            break;
         }
       } else if (type == 2) {  // local
         if (tag == 0) {
@@ -104,8 +118,9 @@ class HidDescriptor : public hook::HidCapsQuery {
           usageMin.reset();
         }
       } else if (type == 0) {  // main
-        if (tag == 0xA) {  // collection
-          links_.push_back({usagePages.empty() ? page : usagePages.front(), usages.empty() ? uint16_t{0} : usages.front()});
+        if (tag == 0xA) {      // collection
+          links_.push_back(
+              {usagePages.empty() ? page : usagePages.front(), usages.empty() ? uint16_t{0} : usages.front()});
           open.push_back(static_cast<uint16_t>(links_.size() - 1));
         } else if (tag == 0xC) {
           if (!open.empty()) open.pop_back();
@@ -167,10 +182,8 @@ class HidReport : public hook::HidReportValues {
     for (uint32_t b = 0; b < f->bitSize; ++b) {
       const uint32_t bit = Base() + f->bitOffset + b;
       const auto mask = static_cast<uint8_t>(1u << (bit % 8));
-      if ((value >> b) & 1)
-        bytes_[bit / 8] |= mask;
-      else
-        bytes_[bit / 8] &= static_cast<uint8_t>(~mask);
+      if ((value >> b) & 1) bytes_[bit / 8] |= mask;
+      else bytes_[bit / 8] &= static_cast<uint8_t>(~mask);
     }
     return *this;
   }

@@ -22,7 +22,7 @@ class MemoryFileSystem final : public platform::FileSystem {
   std::set<std::filesystem::path> unreadable;
   // Replaces that succeed before every further one fails; negative: all do.
   int replacesBeforeFailure = -1;
-  int replaceCount = 0;  // successful replaces so far
+  int replaceCount = 0;                         // successful replaces so far
   std::vector<std::filesystem::path> replaced;  // the paths of the successful replaces, in order
 
   bool Exists(const std::filesystem::path& path) override { return files.count(path) != 0; }
@@ -33,8 +33,7 @@ class MemoryFileSystem final : public platform::FileSystem {
     return {true, found->second, {}};
   }
 
-  std::string ReplaceAtomically(const std::filesystem::path& path,
-                                std::string_view bytes) override {
+  std::string ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes) override {
     if (replacesBeforeFailure >= 0 && replaceCount >= replacesBeforeFailure) return kWriteError;
     files[path] = std::string(bytes);
     ++replaceCount;

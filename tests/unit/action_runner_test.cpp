@@ -31,9 +31,7 @@ class FakeHost : public ActionHost, public InputPlayer {
     return true;
   }
   void HideMenu() override { calls.push_back("hide"); }
-  void StartProgram(std::string_view commandLine) override {
-    calls.push_back("start:" + std::string(commandLine));
-  }
+  void StartProgram(std::string_view commandLine) override { calls.push_back("start:" + std::string(commandLine)); }
   void OpenAddress(std::string_view address) override { calls.push_back("open:" + std::string(address)); }
   void ShowWindow(WindowHandle window, int32_t command) override {
     calls.push_back("show:" + std::to_string(command) + Target(window));
@@ -59,9 +57,9 @@ class FakeHost : public ActionHost, public InputPlayer {
   int32_t ScanCode(int32_t virtualKey) override {
     // A Japanese keyboard's scan codes: the left-hand modifiers and the
     // keys of the tests.
-    static const std::map<int32_t, int32_t> kScanCodes = {
-        {0xA0, 42}, {0xA2, 29}, {0xA4, 56}, {0x20, 57}, {0x41, 30}, {0x43, 46},
-        {0x4B, 37}, {0x56, 47}, {0x25, 75}, {0x2E, 83}, {0x70, 59}};
+    static const std::map<int32_t, int32_t> kScanCodes = {{0xA0, 42}, {0xA2, 29}, {0xA4, 56}, {0x20, 57},
+                                                          {0x41, 30}, {0x43, 46}, {0x4B, 37}, {0x56, 47},
+                                                          {0x25, 75}, {0x2E, 83}, {0x70, 59}};
     auto found = kScanCodes.find(virtualKey);
     return found == kScanCodes.end() ? 0 : found->second;
   }
@@ -89,11 +87,11 @@ class FakeHost : public ActionHost, public InputPlayer {
   // resize band covers the title bar's first 8 rows, the caption the next
   // 23, the corners answer their resize codes.
   static std::optional<int32_t> Windows10Frame(Point at) {
-    if (at.y < 208) return 12;                     // HTTOP
-    if (at.y < 231) return 2;                      // HTCAPTION
-    if (at.y >= 590 && at.x < 110) return 16;      // HTBOTTOMLEFT
-    if (at.y >= 590 && at.x >= 490) return 17;     // HTBOTTOMRIGHT
-    return 1;                                      // HTCLIENT
+    if (at.y < 208) return 12;                  // HTTOP
+    if (at.y < 231) return 2;                   // HTCAPTION
+    if (at.y >= 590 && at.x < 110) return 16;   // HTBOTTOMLEFT
+    if (at.y >= 590 && at.x >= 490) return 17;  // HTBOTTOMRIGHT
+    return 1;                                   // HTCLIENT
   }
 
   int busyAttempts = 0;
@@ -131,9 +129,9 @@ class ActionRunnerTest : public ::testing::Test {
 
 // Ctrl and V go down and up with their scan codes: a remote-desktop or
 // virtual-machine window takes no key without one.
-const InputSequence kCtrlV = {Pump(), Wait(100), Front(), Pump(), Wait(100), Pump(),
-                              KeyDown(0x11, 29), Wait(5), KeyDown(0x56, 47), Wait(5), KeyUp(0x56, 47), Wait(5),
-                              KeyUp(0x11, 29)};
+const InputSequence kCtrlV = {
+    Pump(),  Wait(100),         Front(), Pump(),          Wait(100), Pump(),         KeyDown(0x11, 29),
+    Wait(5), KeyDown(0x56, 47), Wait(5), KeyUp(0x56, 47), Wait(5),   KeyUp(0x11, 29)};
 
 TEST_F(ActionRunnerTest, TheFirstTagOfTheSearchOrderDecidesWhateverItsPosition) {
   struct Case {
@@ -232,23 +230,20 @@ TEST_F(ActionRunnerTest, ShortcutKeysAreTypedWithTheModifiersHeld) {
       {"Key=0: Ctrl ", startThen({KeyDown(0x11, 29), Wait(5), Front(), KeyUp(0x11, 29), Wait(5)})},
       // A two-stroke chord: Ctrl+K then Ctrl+C, Ctrl down throughout.
       {"Key=75: Ctrl  +Key2=67|Key=75: Ctrl ",
-       startThen({KeyDown(0x11, 29), Wait(5),
-                  Front(), KeyDown(75, 37), Wait(5), KeyUp(75, 37), Wait(5),
-                  Front(), KeyDown(67, 46), Wait(5), KeyUp(67, 46), Wait(5),
-                  Front(), KeyUp(0x11, 29), Wait(5)})},
+       startThen({KeyDown(0x11, 29), Wait(5), Front(), KeyDown(75, 37), Wait(5), KeyUp(75, 37), Wait(5), Front(),
+                  KeyDown(67, 46), Wait(5), KeyUp(67, 46), Wait(5), Front(), KeyUp(0x11, 29), Wait(5)})},
       // Pressed Shift, Ctrl, Alt and released in the same order.
       {"Key=65: Shift  Alt  Ctrl ",
-       startThen({KeyDown(0x10, 42), Wait(5), KeyDown(0x11, 29), Wait(5), KeyDown(0x12, 56), Wait(5),
-                  Front(), KeyDown(65, 30), Wait(5), KeyUp(65, 30), Wait(5),
-                  Front(), KeyUp(0x10, 42), Wait(5), KeyUp(0x11, 29), Wait(5), KeyUp(0x12, 56), Wait(5)})},
+       startThen({KeyDown(0x10, 42), Wait(5), KeyDown(0x11, 29), Wait(5), KeyDown(0x12, 56), Wait(5), Front(),
+                  KeyDown(65, 30), Wait(5), KeyUp(65, 30), Wait(5), Front(), KeyUp(0x10, 42), Wait(5), KeyUp(0x11, 29),
+                  Wait(5), KeyUp(0x12, 56), Wait(5)})},
       // A key code above 255 is sent as its low byte, with that key's scan code.
       {"Key=321:", startThen({Front(), KeyDown(0x41, 30), Wait(5), KeyUp(0x41, 30), Wait(5), Front()})},
       // Shift+Left, then Delete: extended keys, or the keypad's 4 and '.' would arrive.
       {"Key=37: Shift  +Key2=46|Key=37: Shift ",
-       startThen({KeyDown(0x10, 42), Wait(5),
-                  Front(), KeyDown(0x25, 75, true), Wait(5), KeyUp(0x25, 75, true), Wait(5),
-                  Front(), KeyDown(0x2E, 83, true), Wait(5), KeyUp(0x2E, 83, true), Wait(5),
-                  Front(), KeyUp(0x10, 42), Wait(5)})},
+       startThen({KeyDown(0x10, 42), Wait(5), Front(), KeyDown(0x25, 75, true), Wait(5), KeyUp(0x25, 75, true), Wait(5),
+                  Front(), KeyDown(0x2E, 83, true), Wait(5), KeyUp(0x2E, 83, true), Wait(5), Front(), KeyUp(0x10, 42),
+                  Wait(5)})},
       // F1 is not an extended key.
       {"Key=112:", startThen({Front(), KeyDown(0x70, 59), Wait(5), KeyUp(0x70, 59), Wait(5), Front()})},
   };
@@ -279,9 +274,9 @@ TEST(ExtendedKeys, TheE0KeysAndNoOthers) {
     bool extended;
   };
   const Case cases[] = {
-      {0x21, true},  {0x22, true},  {0x23, true},  {0x24, true}, {0x25, true},  {0x26, true},
-      {0x27, true},  {0x28, true},  {0x2D, true},  {0x2E, true}, {0x2C, true},  {0x5B, true},
-      {0x5C, true},  {0x5D, true},  {0x6F, true},  {0x90, true}, {0xA3, true},  {0xA5, true},
+      {0x21, true},  {0x22, true},  {0x23, true},  {0x24, true},  {0x25, true},  {0x26, true},
+      {0x27, true},  {0x28, true},  {0x2D, true},  {0x2E, true},  {0x2C, true},  {0x5B, true},
+      {0x5C, true},  {0x5D, true},  {0x6F, true},  {0x90, true},  {0xA3, true},  {0xA5, true},
       {0xAD, true},  {0xB7, true},  {0x03, true},  {0x125, true},  // Left as a number above 255
       {0x20, false}, {0x2F, false}, {0x29, false}, {0x41, false}, {0x60, false}, {0x6E, false},
       {0x70, false}, {0xA2, false}, {0xA4, false}, {0xB8, false}, {0x0D, false}, {0x1B, false},
@@ -291,22 +286,18 @@ TEST(ExtendedKeys, TheE0KeysAndNoOthers) {
 
 TEST_F(ActionRunnerTest, WindowOperations) {
   const InputSequence kFront = {Front(), Pump()};
-  const InputSequence kWindowMenu = {Front(), Pump(), KeyDown(0x12, 56), Wait(5), KeyDown(0x20, 57), Wait(5),
-                                     KeyUp(0x20, 57), Wait(5), KeyUp(0x12, 56)};
+  const InputSequence kWindowMenu = {Front(), Pump(),          KeyDown(0x12, 56), Wait(5),        KeyDown(0x20, 57),
+                                     Wait(5), KeyUp(0x20, 57), Wait(5),           KeyUp(0x12, 56)};
   struct Case {
     const char* body;
     std::vector<std::string> calls;
     std::vector<InputSequence> played;
   };
   const Case cases[] = {
-      {"1", {"play", "show:6"}, {kFront}},
-      {"2", {"play", "show:3"}, {kFront}},
-      {"3", {"play", "show:1"}, {kFront}},
-      {"4", {"play", "close:3000"}, {kFront}},
-      {"0", {"play"}, {kWindowMenu}},
-      {"9", {"play"}, {kWindowMenu}},
-      {"-1", {"play"}, {kWindowMenu}},
-      {" 2 ", {"play", "show:3"}, {kFront}},
+      {"1", {"play", "show:6"}, {kFront}}, {"2", {"play", "show:3"}, {kFront}},
+      {"3", {"play", "show:1"}, {kFront}}, {"4", {"play", "close:3000"}, {kFront}},
+      {"0", {"play"}, {kWindowMenu}},      {"9", {"play"}, {kWindowMenu}},
+      {"-1", {"play"}, {kWindowMenu}},     {" 2 ", {"play", "show:3"}, {kFront}},
   };
   for (const Case& c : cases) {
     host.calls.clear();
@@ -362,7 +353,9 @@ TEST_F(ActionRunnerTest, GrabsPressOnTheCaptionOrTheCornerAfterTheMenuHid) {
                                                  {SetCursor(c.pressed), MouseEvent(kMouseLeftDown), Wait(5)}};
     EXPECT_EQ(host.played, expected);
     // The menu went before the target came forward and the point was asked.
-    auto at = [&](const char* call) { return std::find(host.calls.begin(), host.calls.end(), call) - host.calls.begin(); };
+    auto at = [&](const char* call) {
+      return std::find(host.calls.begin(), host.calls.end(), call) - host.calls.begin();
+    };
     EXPECT_LT(at("hide"), at("play"));
     EXPECT_LT(at("play"), at("hit"));
     EXPECT_EQ(host.calls.back(), "play");
@@ -386,16 +379,46 @@ TEST_F(ActionRunnerTest, GrabsThatWouldMissTheTargetPressNothingAndSaySo) {
   // Another window over the lower right part of the target.
   const auto coveredLowerRight = [](Point at) { return at.x > 400 && at.y > 500 ? WindowHandle{0x777} : kTarget; };
   const Case cases[] = {
-      {"minimised", "6", WindowShowState::Minimised, {-32000, -32000, -31840, -31973}, target, frame,
-       kGrabMinimisedMessage, false},
-      {"parked at -32000", "5", WindowShowState::Normal, {-32000, -32000, -31840, -31973}, target, frame,
-       kGrabMinimisedMessage, false},
-      {"maximised, its corner on the taskbar", "7", WindowShowState::Maximised, {-8, -8, 1032, 776}, target, frame,
-       kGrabMaximisedMessage, false},
-      {"maximised, its corner on the Start button", "6", WindowShowState::Maximised, {-8, -8, 1032, 776}, target,
-       frame, kGrabMaximisedMessage, false},
-      {"maximised title bar", "5", WindowShowState::Maximised, {-8, -8, 1032, 776}, target, frame,
-       kGrabMaximisedMessage, false},
+      {"minimised",
+       "6",
+       WindowShowState::Minimised,
+       {-32000, -32000, -31840, -31973},
+       target,
+       frame,
+       kGrabMinimisedMessage,
+       false},
+      {"parked at -32000",
+       "5",
+       WindowShowState::Normal,
+       {-32000, -32000, -31840, -31973},
+       target,
+       frame,
+       kGrabMinimisedMessage,
+       false},
+      {"maximised, its corner on the taskbar",
+       "7",
+       WindowShowState::Maximised,
+       {-8, -8, 1032, 776},
+       target,
+       frame,
+       kGrabMaximisedMessage,
+       false},
+      {"maximised, its corner on the Start button",
+       "6",
+       WindowShowState::Maximised,
+       {-8, -8, 1032, 776},
+       target,
+       frame,
+       kGrabMaximisedMessage,
+       false},
+      {"maximised title bar",
+       "5",
+       WindowShowState::Maximised,
+       {-8, -8, 1032, 776},
+       target,
+       frame,
+       kGrabMaximisedMessage,
+       false},
       {"corner covered by another window", "7", WindowShowState::Normal, normal, coveredLowerRight, frame,
        kGrabCoveredMessage, true},
       {"title bar covered", "5", WindowShowState::Normal, normal, [](Point) { return WindowHandle{0x777}; }, frame,
@@ -450,12 +473,9 @@ TEST_F(ActionRunnerTest, AnElevatedActionWindowGetsNothingAndTheUserIsTold) {
     bool dropped;
   };
   const Levels levels[] = {
-      {"medium to high", 0x2000, 0x3000, true},
-      {"medium to system", 0x2000, 0x4000, true},
-      {"low to medium", 0x1000, 0x2000, true},
-      {"high to high", 0x3000, 0x3000, false},
-      {"high to medium", 0x3000, 0x2000, false},
-      {"target unknown", 0x2000, std::nullopt, false},
+      {"medium to high", 0x2000, 0x3000, true},     {"medium to system", 0x2000, 0x4000, true},
+      {"low to medium", 0x1000, 0x2000, true},      {"high to high", 0x3000, 0x3000, false},
+      {"high to medium", 0x3000, 0x2000, false},    {"target unknown", 0x2000, std::nullopt, false},
       {"own unknown", std::nullopt, 0x3000, false},
   };
   for (const Levels& l : levels) {

@@ -53,8 +53,7 @@ class DefaultData : public ::testing::Test {
 
 TEST_F(DefaultData, NamesSevenMenusInCategoryOrder) {
   EXPECT_TRUE(settings.Hook_ON);
-  EXPECT_EQ(names, (MenuNames{"History", "Phrases", "Shortcuts", "Programs", "WindowOps",
-                              "WebPages", "Phrases3"}));
+  EXPECT_EQ(names, (MenuNames{"History", "Phrases", "Shortcuts", "Programs", "WindowOps", "WebPages", "Phrases3"}));
   ASSERT_EQ(table.size(), 8u);
   for (const Menu& menu : table) EXPECT_TRUE(menu.loaded) << menu.Name();
 }
@@ -77,18 +76,20 @@ TEST_F(DefaultData, EveryMenuHoldsItsKind) {
   EXPECT_TRUE(chord);
 
   std::vector<std::string> programs = BodiesOf(4, ItemKind::ProgramLaunch);
-  for (const char* program :
-       {"C:\\Windows\\System32\\notepad.exe", "C:\\Windows\\System32\\calc.exe"})
+  for (const char* program : {"C:\\Windows\\System32\\notepad.exe", "C:\\Windows\\System32\\calc.exe"})
     EXPECT_NE(std::find(programs.begin(), programs.end(), program), programs.end()) << program;
 
-  const char* operations[] = {"Windowの最小化", "Windowの最大化", "Windowの大きさを元に戻す",
-                              "アプリケーションの終了", "タイトルバーをつかんで移動",
-                              "左下をつかんでサイズ変更", "右下をつかんでサイズ変更"};
+  const char* operations[] = {"Windowの最小化",
+                              "Windowの最大化",
+                              "Windowの大きさを元に戻す",
+                              "アプリケーションの終了",
+                              "タイトルバーをつかんで移動",
+                              "左下をつかんでサイズ変更",
+                              "右下をつかんでサイズ変更"};
   ASSERT_EQ(BodiesOf(5, ItemKind::WindowOperation).size(), 7u);
   for (int code = 1; code <= 7; ++code)
     EXPECT_EQ(table[5].elements[code],
-              MakeItemRecord(Sjis(operations[code - 1]), ItemKind::WindowOperation,
-                             std::to_string(code)));
+              MakeItemRecord(Sjis(operations[code - 1]), ItemKind::WindowOperation, std::to_string(code)));
 
   for (const std::string& address : BodiesOf(6, ItemKind::WebPage))
     EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
@@ -101,8 +102,7 @@ TEST_F(DefaultData, FilesAreInTheFormTheProgramsWrite) {
   DataFolder copy{shipped.folder, &files};
   ASSERT_TRUE(SaveAllMenus(copy, table).ok());
   ASSERT_EQ(files.files.size(), table.size());
-  for (const auto& [path, bytes] : files.files)
-    EXPECT_EQ(bytes, ReadDisk(path)) << platform::PathToUtf8(path);
+  for (const auto& [path, bytes] : files.files) EXPECT_EQ(bytes, ReadDisk(path)) << platform::PathToUtf8(path);
 }
 
 }  // namespace

@@ -138,19 +138,23 @@ TEST(DigitizerTip, APenTapIsOnePressAndOneReleaseAndHoverGivesNothing) {
     std::vector<HidReport> reports;
     std::string events;
   } cases[] = {
-      {"hover in range, then out", {pen.Report(true, false, 100, 200), pen.Report(true, false, 150, 250),
-                                    pen.Report(false, false, 0, 0)}, ""},
+      {"hover in range, then out",
+       {pen.Report(true, false, 100, 200), pen.Report(true, false, 150, 250), pen.Report(false, false, 0, 0)},
+       ""},
       {"a tap after hovering",
        {pen.Report(true, false, 100, 200), pen.Report(true, true, 110, 210), pen.Report(true, true, 120, 220),
         pen.Report(true, false, 130, 230), pen.Report(true, false, 140, 240)},
        "press 1 110,210; release 1 130,230; "},
-      {"two taps", {pen.Report(true, true, 1, 2), pen.Report(true, false, 1, 2), pen.Report(true, true, 3, 4),
-                    pen.Report(true, false, 3, 4)},
+      {"two taps",
+       {pen.Report(true, true, 1, 2), pen.Report(true, false, 1, 2), pen.Report(true, true, 3, 4),
+        pen.Report(true, false, 3, 4)},
        "press 1 1,2; release 1 1,2; press 1 3,4; release 1 3,4; "},
-      {"a repeated tip-down report is one press", {pen.Report(true, true, 5, 5), pen.Report(true, true, 5, 5)},
+      {"a repeated tip-down report is one press",
+       {pen.Report(true, true, 5, 5), pen.Report(true, true, 5, 5)},
        "press 1 5,5; "},
       {"the eraser end taps as the tip does",
-       {pen.Buttons(false, true, false, 8, 9), pen.Buttons(false, false, false, 8, 9)}, "press 1 8,9; release 1 8,9; "},
+       {pen.Buttons(false, true, false, 8, 9), pen.Buttons(false, false, false, 8, 9)},
+       "press 1 8,9; release 1 8,9; "},
       {"a touch with the barrel button held is the system's right click: nothing",
        {pen.Buttons(true, false, true, 1, 1), pen.Buttons(true, false, false, 2, 2),
         pen.Buttons(false, false, false, 3, 3), pen.Buttons(true, false, false, 4, 4),
@@ -196,8 +200,9 @@ TEST(DigitizerTip, OnlyTheFirstFingerTaps) {
       {"the first lifts before the second: its release, and nothing until both are up",
        {m.Report(1, {{5, true, 100, 100}}), m.Report(2, {{5, true, 100, 100}, {6, true, 900, 900}}),
         m.Report(2, {{5, false, 100, 100}, {6, true, 900, 900}}), m.Report(1, {{6, true, 905, 905}}),
-        m.Report(2, {{6, true, 905, 905}, {7, true, 500, 500}}), m.Report(2, {{6, false, 905, 905}, {7, false, 500, 500}}),
-        m.Report(1, {{8, true, 300, 300}}), m.Report(1, {{8, false, 300, 300}})},
+        m.Report(2, {{6, true, 905, 905}, {7, true, 500, 500}}),
+        m.Report(2, {{6, false, 905, 905}, {7, false, 500, 500}}), m.Report(1, {{8, true, 300, 300}}),
+        m.Report(1, {{8, false, 300, 300}})},
        "press 2 100,100; release 2 100,100; press 2 300,300; release 2 300,300; "},
       {"two fingers down together: the first in the report taps",
        {m.Report(2, {{5, true, 100, 100}, {6, true, 900, 900}}),
@@ -351,8 +356,8 @@ TEST(DigitizerMerge, EachTapReachesQpadOnceAndAMouseClickAlways) {
   desk.Hook(kCodeRelease, PointerKind::Mouse);
   desk.Hook(kCodePress, PointerKind::Touch);
   desk.Hook(kCodeRelease, PointerKind::Touch);
-  EXPECT_EQ(desk.posted, (std::vector<std::string>{"digitizer 1 1", "digitizer 2 1", "hook 1 0", "hook 2 0",
-                                                   "hook 1 2", "hook 2 2"}));
+  EXPECT_EQ(desk.posted, (std::vector<std::string>{"digitizer 1 1", "digitizer 2 1", "hook 1 0", "hook 2 0", "hook 1 2",
+                                                   "hook 2 2"}));
   desk.posted.clear();
 
   // The pen unplugged in the middle of a tap: its release; then the hook's pen events pass again.
@@ -393,8 +398,10 @@ TEST(HookEventParam, ADigitizersPointTravelsWithItsCode) {
   const struct {
     PointerKind kind;
     Point at;
-  } cases[] = {{PointerKind::Pen, {0, 0}},          {PointerKind::Touch, {1919, 1079}},
-               {PointerKind::Pen, {-1280, -1024}},  {PointerKind::Touch, {-1, 32767}},
+  } cases[] = {{PointerKind::Pen, {0, 0}},
+               {PointerKind::Touch, {1919, 1079}},
+               {PointerKind::Pen, {-1280, -1024}},
+               {PointerKind::Touch, {-1, 32767}},
                {PointerKind::Pen, {-32768, 5000}}};
   for (const auto& c : cases) {
     const HookEvent e = HookEventFromParam(ParamWithPoint(c.kind, c.at));
@@ -408,8 +415,8 @@ TEST(HookEventParam, TheHooksOwnParametersCarryNoPoint) {
   const struct {
     int64_t param;
     PointerKind kind;
-  } cases[] = {{0, PointerKind::Mouse},     {1, PointerKind::Pen},      {2, PointerKind::Touch},
-               {3, PointerKind::Mouse},     {-1, PointerKind::Mouse},   {0x100, PointerKind::Mouse},
+  } cases[] = {{0, PointerKind::Mouse},     {1, PointerKind::Pen},       {2, PointerKind::Touch},
+               {3, PointerKind::Mouse},     {-1, PointerKind::Mouse},    {0x100, PointerKind::Mouse},
                {0x103, PointerKind::Mouse}, {0x301, PointerKind::Mouse}, {0xFF515780, PointerKind::Mouse}};
   for (const auto& c : cases) {
     const HookEvent e = HookEventFromParam(c.param);

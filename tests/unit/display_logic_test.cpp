@@ -137,11 +137,10 @@ TEST(DisplayLogic, WaitOnShowsAtOnceAfterMoreThanWaitTimeHeldStill) {
     Point offset;
     bool shows;
   } cases[] = {
-      {1100, {0, 0}, false},      // 5 hold ticks: 10 is not more than WaitTime 10
-      {1200, {0, 0}, true},       // 6 hold ticks
-      {1200, {100, 14}, true},    // either axis within 15 is enough
-      {1200, {-100, -14}, true},  {1200, {14, 100}, true},
-      {1200, {15, 15}, false},    {1200, {20, 20}, false},
+      {1100, {0, 0}, false},    // 5 hold ticks: 10 is not more than WaitTime 10
+      {1200, {0, 0}, true},     // 6 hold ticks
+      {1200, {100, 14}, true},  // either axis within 15 is enough
+      {1200, {-100, -14}, true}, {1200, {14, 100}, true}, {1200, {15, 15}, false}, {1200, {20, 20}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.heldFor << " ms, " << c.offset.x << "," << c.offset.y);
@@ -218,10 +217,10 @@ TEST(DisplayLogic, ThePointerMayWanderWithinIUnVisOfThePanel) {
     Point at;
     bool hides;
   } cases[] = {
-      {{409, 350}, true},  {{410, 350}, false},  // Left - 5, Left - 4
-      {{505, 350}, true},  {{504, 350}, false},  // Right + 5, Right + 4
-      {{450, 294}, true},  {{450, 295}, false},  // Top - 5, Top - 4
-      {{450, 405}, true},  {{450, 404}, false},  // Bottom + 5, Bottom + 4
+      {{409, 350}, true}, {{410, 350}, false},  // Left - 5, Left - 4
+      {{505, 350}, true}, {{504, 350}, false},  // Right + 5, Right + 4
+      {{450, 294}, true}, {{450, 295}, false},  // Top - 5, Top - 4
+      {{450, 405}, true}, {{450, 404}, false},  // Bottom + 5, Bottom + 4
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
@@ -385,9 +384,12 @@ using hook::PointerKind;
 
 const char* KindName(PointerKind kind) {
   switch (kind) {
-    case PointerKind::Mouse: return "mouse";
-    case PointerKind::Pen: return "pen";
-    case PointerKind::Touch: return "touch";
+    case PointerKind::Mouse:
+      return "mouse";
+    case PointerKind::Pen:
+      return "pen";
+    case PointerKind::Touch:
+      return "touch";
   }
   return "?";
 }

@@ -3,7 +3,6 @@
 // clipboard's address, and the order of the sources with their messages.
 #include <gtest/gtest.h>
 
-
 #include "settings_editor/address_capture.h"
 #include "settings_editor/browser_window.h"
 #include "settings_editor/item_form.h"
@@ -120,9 +119,9 @@ TEST(ChooseBrowserWindow, TakesTheFirstBrowserMainWindowBelowOurs) {
   TopLevelWindow edge = window("Chrome_WidgetWin_1", "MSEDGE.EXE", "Page - Personal - Microsoft Edge");
   TopLevelWindow firefox = window("MozillaWindowClass", "firefox.exe", "Page — Mozilla Firefox");
 
-  EXPECT_EQ(ChooseBrowserWindow({topmostChrome, editor, settings, code, mail, hidden, bubble, tool,
-                                 helper, edge, firefox}),
-            9u);
+  EXPECT_EQ(
+      ChooseBrowserWindow({topmostChrome, editor, settings, code, mail, hidden, bubble, tool, helper, edge, firefox}),
+      9u);
   EXPECT_EQ(ChooseBrowserWindow({editor, firefox, edge}), 1u);
   EXPECT_EQ(ChooseBrowserWindow({edge, firefox}), 0u);  // none of ours listed: from the top
   EXPECT_EQ(ChooseBrowserWindow({topmostChrome, editor, code, mail}), std::nullopt);
@@ -191,8 +190,8 @@ TEST_F(CapturePageTest, DdeFirstAndAloneWhenItAnswers) {
 }
 
 TEST_F(CapturePageTest, ADdeServerThatFailsKeepsItsOwnMessage) {
-  for (CaptureFailure failure : {CaptureFailure::TimedOut, CaptureFailure::NoData,
-                                 CaptureFailure::TooFewValues, CaptureFailure::BadEscape}) {
+  for (CaptureFailure failure :
+       {CaptureFailure::TimedOut, CaptureFailure::NoData, CaptureFailure::TooFewValues, CaptureFailure::BadEscape}) {
     dde.result = {std::nullopt, failure};
     clipboard.text = "https://c.test/";
     CaptureOutcome outcome = Capture();
@@ -215,8 +214,8 @@ TEST_F(CapturePageTest, AddressBarSecondWithTheTitleFromTheCaption) {
 }
 
 TEST_F(CapturePageTest, ClipboardThirdFillsTheAddressOnlyAndSaysWhereItCameFrom) {
-  for (AddressBarFailure failure : {AddressBarFailure::NoBrowserWindow,
-                                    AddressBarFailure::NoAddressBar, AddressBarFailure::TimedOut}) {
+  for (AddressBarFailure failure :
+       {AddressBarFailure::NoBrowserWindow, AddressBarFailure::NoAddressBar, AddressBarFailure::TimedOut}) {
     BarFails(failure);
     clipboard.text = " https://c.test/page\r\n";
     CaptureOutcome outcome = Capture();
@@ -240,10 +239,10 @@ TEST_F(CapturePageTest, EachFailureSaysWhatWasTriedAndWhatToDo) {
     const char* said;
   };
   const Case cases[] = {
-      {"nothing at all", std::nullopt, AddressBarFailure::NoBrowserWindow, BrowserKind::Chrome,
-       std::nullopt, "Internet Explorer（DDE）も、Edge、Chrome、Firefox のウィンドウも見つかりませんでした。"},
-      {"no address bar", std::nullopt, AddressBarFailure::NoAddressBar, BrowserKind::Firefox,
-       "plain text", "Mozilla Firefox のウィンドウからアドレス欄を読み取れませんでした。"},
+      {"nothing at all", std::nullopt, AddressBarFailure::NoBrowserWindow, BrowserKind::Chrome, std::nullopt,
+       "Internet Explorer（DDE）も、Edge、Chrome、Firefox のウィンドウも見つかりませんでした。"},
+      {"no address bar", std::nullopt, AddressBarFailure::NoAddressBar, BrowserKind::Firefox, "plain text",
+       "Mozilla Firefox のウィンドウからアドレス欄を読み取れませんでした。"},
       {"a busy browser", std::nullopt, AddressBarFailure::TimedOut, BrowserKind::Edge,
        "https://two.test/ https://three.test/", "Microsoft Edge が応答しませんでした。"},
       {"a search term", AddressBarReading{BrowserKind::Chrome, "x - Google Chrome", "quill pad"},

@@ -44,15 +44,9 @@ TEST(BrowserReply, DecodeTable) {
     std::optional<std::string> decoded;
   };
   const Case cases[] = {
-      {"a+b", "a b"},
-      {"a%20b", "a b"},
-      {"100%%", "100%"},
-      {"%41%6a", "Aj"},
-      {"%E3%81", "\xE3\x81"},
-      {"bad%2", std::nullopt},
-      {"bad%zz", std::nullopt},
-      {"end%", std::nullopt},
-      {"nul%00cut", std::nullopt},
+      {"a+b", "a b"},           {"a%20b", "a b"},       {"100%%", "100%"},
+      {"%41%6a", "Aj"},         {"%E3%81", "\xE3\x81"}, {"bad%2", std::nullopt},
+      {"bad%zz", std::nullopt}, {"end%", std::nullopt}, {"nul%00cut", std::nullopt},
       {"plain", "plain"},
   };
   for (const Case& c : cases) {
@@ -75,9 +69,8 @@ TEST(BrowserReply, ParseGivesDecodedUrlAndTitleOrTheFailure) {
 }
 
 TEST(BrowserReply, EveryFailureHasItsOwnMessage) {
-  const CaptureFailure failures[] = {CaptureFailure::NoBrowser, CaptureFailure::TimedOut,
-                                     CaptureFailure::NoData, CaptureFailure::TooFewValues,
-                                     CaptureFailure::BadEscape};
+  const CaptureFailure failures[] = {CaptureFailure::NoBrowser, CaptureFailure::TimedOut, CaptureFailure::NoData,
+                                     CaptureFailure::TooFewValues, CaptureFailure::BadEscape};
   std::set<std::string> messages;
   for (CaptureFailure failure : failures) messages.insert(CaptureFailureMessage(failure));
   EXPECT_EQ(messages.size(), std::size(failures));

@@ -19,8 +19,9 @@ using qpad::testing::MemoryFileSystem;
 class EditorFilesTest : public ::testing::Test {
  protected:
   EditorFilesTest() {
-    Put("Qpad.ini", "[SBTIMESET]\r\nWaitTime=10\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
-                    "MenuItem_1=Hist\r\nMenuItem_2=Two\r\n");
+    Put("Qpad.ini",
+        "[SBTIMESET]\r\nWaitTime=10\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
+        "MenuItem_1=Hist\r\nMenuItem_2=Two\r\n");
     Put("Main.csv", "Main\r\n");
     Put("Hist.csv", "Hist\r\n[#old#][M:]old\r\n");
     Put("Two.csv", "Two\r\n");

@@ -16,9 +16,7 @@ Menu MenuOf(std::vector<std::string> records) {
   return menu;
 }
 
-std::vector<std::string> Records(const Menu& menu) {
-  return {menu.elements.begin() + 1, menu.elements.end()};
-}
+std::vector<std::string> Records(const Menu& menu) { return {menu.elements.begin() + 1, menu.elements.end()}; }
 
 TEST(ItemList, RowsShowDisplayNamesAndEmptyForRecordsWithoutOne) {
   Menu menu = MenuOf({"[#a#][M:]x", "no name", "[#\x83\x65#][M:]y"});

@@ -120,17 +120,15 @@ TEST(SettingsWindowLayout, EveryControlLiesInTheClientAreaOfItsMode) {
   using namespace settings_layout;
   constexpr int kDesignedClientWidth = 643;
   // Label7, the title strip, runs on under the narrow window's frame.
-  const LayoutRect leftHalf[] = {kLabel15Rect,      kLabel2Rect,       kListBoxItemListRect,
-                                 kSBtnUpRect,       kSBtnDnRect,       kLabel1Rect,       kSpeedButton2Rect,
-                                 kSBtnItemEditRect, kSBtnItemDelRect,  kLabel22Rect,      kSBtnKakutyouRect,
-                                 SelectorButtonRect(4)};
+  const LayoutRect leftHalf[] = {kLabel15Rect,     kLabel2Rect,  kListBoxItemListRect, kSBtnUpRect,
+                                 kSBtnDnRect,      kLabel1Rect,  kSpeedButton2Rect,    kSBtnItemEditRect,
+                                 kSBtnItemDelRect, kLabel22Rect, kSBtnKakutyouRect,    SelectorButtonRect(4)};
   // The narrow window's client area: its width less the frame, which the
   // wide window's width less the designed client width gives.
   const int narrowClient = kNarrow.windowWidth - (kWide.windowWidth - kDesignedClientWidth);
   for (const LayoutRect& r : leftHalf) EXPECT_LE(r.Right(), narrowClient) << r.x << "," << r.y;
-  const LayoutRect everything[] = {kLabel8Rect,        kLabel3Rect,         kLabel6Rect,
-                                   kPanelPenTouchRect, kSBtnKakutyou2Rect,  kLabel24Rect,
-                                   kSBtnEndRect,       TimingPanelRect(kPanel8Top, true)};
+  const LayoutRect everything[] = {kLabel8Rect,        kLabel3Rect,  kLabel6Rect,  kPanelPenTouchRect,
+                                   kSBtnKakutyou2Rect, kLabel24Rect, kSBtnEndRect, TimingPanelRect(kPanel8Top, true)};
   for (const LayoutRect& r : everything) {
     EXPECT_LE(r.Right(), kDesignedClientWidth) << r.x << "," << r.y;
     EXPECT_LE(r.Bottom(), kClientHeight) << r.x << "," << r.y;
@@ -168,12 +166,12 @@ TEST(ItemEditorLayout, PlacesAreTheDesignedOnesSaveTheNamedDepartures) {
       {"SBtn_CmnDlg", kSBtnCmnDlgRect, {232, 128, 45, 21}},
       // Panel_INet.
       {"INetLabel", kINetLabelRect, {8, 60, 267, 29}, Row::Departs},  // clear of the name strip
-      {"INetNote", kINetNoteRect, {4, 100}, Row::Departs},  // its text at 144 DPI needs the room
+      {"INetNote", kINetNoteRect, {4, 100}, Row::Departs},            // its text at 144 DPI needs the room
       {"SBtn_UrlGet", kSBtnUrlGetRect, {152, 96, 125, 21}},
       {"UrlLabel", kUrlLabelRect, {8, 124}, Row::Departs},  // a 14 px row ends at the URL box
       {"Edit_Url", kEditUrlRect, {4, 136, 277, 20}},
       // Panel_Ope.
-      {"OpeLabel", kOpeLabelRect, {4, 60}, Row::Departs},  // clear of the name strip
+      {"OpeLabel", kOpeLabelRect, {4, 60}, Row::Departs},             // clear of the name strip
       {"Label_Ope", kLabelOpeRect, {8, 132, 273, 12}, Row::Departs},  // a 14 px row
   };
   for (int tag = 1; tag <= kWindowOperationCount; ++tag)

@@ -14,11 +14,11 @@ namespace {
 
 TEST(TimingBars, ShowStoredValuesClampedToTheirRanges) {
   SettingsRecord stored;
-  stored.WaitTime = 0;         // below 1
-  stored.SbTime = 100;         // at the top
+  stored.WaitTime = 0;  // below 1
+  stored.SbTime = 100;  // at the top
   stored.SbTime_ck = 37;
-  stored.SbUnTime = 201;       // above 200
-  stored.SbDrawTime = 4;       // below 5
+  stored.SbUnTime = 201;  // above 200
+  stored.SbDrawTime = 4;  // below 5
   stored.SbDrawUnTime = -20;
   stored.SbDrawBakTime = 9999;
   stored.iUnVis = 51;
@@ -61,10 +61,9 @@ TEST(TimingBars, RangesStepsAndUnits) {
     const char* unit;
   };
   const Row expected[] = {
-      {"Panel1", 1, 100, 2, 5, "00ms"},   {"Panel2", 1, 100, 2, 5, "00ms"},
-      {"Panel3", 10, 200, 5, 5, "00ms"},  {"Panel4", 5, 200, 5, 5, "00ms"},
-      {"Panel5", 5, 200, 5, 5, "00ms"},   {"Panel6", 10, 200, 10, 10, "00ms"},
-      {"Panel7", 1, 100, 2, 5, "00ms"},   {"Panel8", 5, 50, 1, 1, "pt"},
+      {"Panel1", 1, 100, 2, 5, "00ms"}, {"Panel2", 1, 100, 2, 5, "00ms"}, {"Panel3", 10, 200, 5, 5, "00ms"},
+      {"Panel4", 5, 200, 5, 5, "00ms"}, {"Panel5", 5, 200, 5, 5, "00ms"}, {"Panel6", 10, 200, 10, 10, "00ms"},
+      {"Panel7", 1, 100, 2, 5, "00ms"}, {"Panel8", 5, 50, 1, 1, "pt"},
   };
   for (const Row& row : expected) {
     SCOPED_TRACE(row.panel);
@@ -119,8 +118,7 @@ TEST(DisplayCases, EachCaseShowsExactlyItsPanels) {
     SCOPED_TRACE(row.displayCase);
     EXPECT_STREQ(DisplayCases()[row.displayCase].picture, row.picture);
     PanelTops tops = PanelTopsFor(row.displayCase);
-    for (int panel = 0; panel < 8; ++panel)
-      EXPECT_EQ(tops[panel].value_or(0), row.tops[panel]) << "Panel" << panel + 1;
+    for (int panel = 0; panel < 8; ++panel) EXPECT_EQ(tops[panel].value_or(0), row.tops[panel]) << "Panel" << panel + 1;
   }
 }
 

@@ -194,16 +194,23 @@ void FakeDesktop::Play(const platform::InputSequence& sequence, WindowHandle) {
   for (const platform::InputStep& step : sequence) {
     steps.push_back(step);
     switch (step.kind) {
-      case platform::StepKind::Wait: now += step.a; break;
-      case platform::StepKind::SetCursor: cursor = {step.a, step.b}; break;
+      case platform::StepKind::Wait:
+        now += step.a;
+        break;
+      case platform::StepKind::SetCursor:
+        cursor = {step.a, step.b};
+        break;
       case platform::StepKind::Mouse:
         mouse.push_back({step.a, cursor});
         // The hook reports synthesized left clicks like the user's own.
         if (step.a == platform::kMouseLeftDown) PostHookCode(1, hook::PointerKind::Mouse);
         if (step.a == platform::kMouseLeftUp) PostHookCode(2, hook::PointerKind::Mouse);
         break;
-      case platform::StepKind::Pump: ADD_FAILURE() << "a message pump bypassed the display logic"; break;
-      default: break;
+      case platform::StepKind::Pump:
+        ADD_FAILURE() << "a message pump bypassed the display logic";
+        break;
+      default:
+        break;
     }
   }
 }

@@ -28,12 +28,12 @@ using resident::panel::ButtonHost;
 using resident::panel::DisplayLogic;
 using resident::panel::kPanelHeight;
 using resident::panel::kPanelWidth;
-using resident::panel::PanelHeight;
-using resident::panel::PanelWidth;
 using resident::panel::PanelButton;
 using resident::panel::PanelButtons;
+using resident::panel::PanelHeight;
 using resident::panel::PanelMenuRequest;
 using resident::panel::PanelTimer;
+using resident::panel::PanelWidth;
 using resident::panel::ScrollMessage;
 
 struct SentScroll {
@@ -144,19 +144,19 @@ class FakeDesktop : public ButtonHost, public platform::InputPlayer {
   int32_t appliedDpi = platform::kBaseDpi;  // the DPI the panel was last drawn at
   int64_t now = 0;
 
-  std::vector<int64_t> shownAt;   // time of every ShowPanelWindow
-  std::vector<int64_t> hiddenAt;  // time of every HidePanelWindow
+  std::vector<int64_t> shownAt;            // time of every ShowPanelWindow
+  std::vector<int64_t> hiddenAt;           // time of every HidePanelWindow
   std::vector<platform::InputStep> steps;  // played input, with every message pump as Pump
   std::vector<PlayedMouse> mouse;          // synthesized mouse events and where they happened
   std::vector<SentScroll> scrolls;
   bool scrollsAnswered = true;  // false: the target leaves every scroll message unanswered
   std::vector<PanelMenuRequest> menus;
-  std::optional<int32_t> ownLevel = 0x2000;                // medium
+  std::optional<int32_t> ownLevel = 0x2000;               // medium
   std::map<WindowHandle, std::optional<int32_t>> levels;  // other windows: ownLevel
-  std::vector<std::string> refusals;                       // error boxes shown
-  std::function<void()> whileRefusalShown;                 // runs inside the box's modal loop
-  std::function<void()> whileMenuOpen;     // runs inside the menu's modal loop
-  std::function<void()> onPump;            // runs at every message pump, before the queue
+  std::vector<std::string> refusals;                      // error boxes shown
+  std::function<void()> whileRefusalShown;                // runs inside the box's modal loop
+  std::function<void()> whileMenuOpen;                    // runs inside the menu's modal loop
+  std::function<void()> onPump;                           // runs at every message pump, before the queue
   // What the user's presses and releases come from; Qpad's own synthesized
   // clicks are always mouse input.
   hook::PointerKind pointer = hook::PointerKind::Mouse;

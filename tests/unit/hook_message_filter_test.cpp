@@ -30,8 +30,7 @@ TEST(FilterHookCode, ActsOnlyOnTheThreeCodesOfARunningEnabledAssistant) {
       {"no menu window yet: release", {true, true, false}, 2, HookAction::Ignore},
       {"no menu window yet: reload", {true, true, false}, 3, HookAction::Reload},
   };
-  for (const FilterCase& c : cases)
-    EXPECT_EQ(FilterHookCode(c.state, c.code), c.expected) << c.what;
+  for (const FilterCase& c : cases) EXPECT_EQ(FilterHookCode(c.state, c.code), c.expected) << c.what;
 }
 
 }  // namespace

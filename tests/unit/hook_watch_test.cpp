@@ -25,9 +25,15 @@ std::string Verdicts(const std::vector<Step>& steps) {
   std::string verdicts;
   for (const Step& step : steps) {
     switch (step.what) {
-      case 'H': watch.HookHeard(step.at); break;
-      case 'W': watch.Witnessed(step.at); break;
-      case 'C': verdicts += watch.Check(step.at).reinstall ? "R" : "-"; break;
+      case 'H':
+        watch.HookHeard(step.at);
+        break;
+      case 'W':
+        watch.Witnessed(step.at);
+        break;
+      case 'C':
+        verdicts += watch.Check(step.at).reinstall ? "R" : "-";
+        break;
     }
   }
   return verdicts;
@@ -47,10 +53,12 @@ TEST(HookWatch, AWitnessedButtonLeftUnansweredForTheGraceReinstallsTheHook) {
       {"the hook called too late", {{'W', 0}, {'C', 300}, {'H', 400}}, "R"},
       {"a call long before answers nothing later", {{'H', 0}, {'W', 1000}, {'C', 1300}}, "R"},
       {"calls the witness never saw (pen input) mask no later loss",
-       {{'H', 0}, {'H', 10}, {'H', 20}, {'H', 30}, {'W', 5000}, {'C', 5300}}, "R"},
+       {{'H', 0}, {'H', 10}, {'H', 20}, {'H', 30}, {'W', 5000}, {'C', 5300}},
+       "R"},
       {"one button answered, the next not", {{'H', 0}, {'W', 1}, {'W', 100}, {'C', 301}, {'C', 400}}, "-R"},
       {"after a reinstall the watch starts afresh",
-       {{'W', 0}, {'C', 300}, {'H', 1000}, {'W', 1001}, {'C', 1301}}, "R-"},
+       {{'W', 0}, {'C', 300}, {'H', 1000}, {'W', 1001}, {'C', 1301}},
+       "R-"},
   };
   for (const auto& c : cases) EXPECT_EQ(Verdicts(c.steps), c.verdicts) << c.what;
 }

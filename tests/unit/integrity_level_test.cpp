@@ -17,9 +17,7 @@ namespace {
 
 using resident::menu::InputDroppedByIntegrity;
 
-std::string Describe(std::optional<int32_t> level) {
-  return level ? std::to_string(*level) : std::string("unknown");
-}
+std::string Describe(std::optional<int32_t> level) { return level ? std::to_string(*level) : std::string("unknown"); }
 
 TEST(IntegrityLevel, OwnWindowsReadOurOwnLevelAndNoWindowReadsNone) {
   const std::optional<int32_t> own = OwnIntegrityLevel();

@@ -13,12 +13,11 @@
 namespace qpad {
 
 bool operator==(const KeySpec& a, const KeySpec& b) {
-  return a.key1 == b.key1 && a.key2 == b.key2 && a.shift == b.shift && a.alt == b.alt &&
-         a.ctrl == b.ctrl;
+  return a.key1 == b.key1 && a.key2 == b.key2 && a.shift == b.shift && a.alt == b.alt && a.ctrl == b.ctrl;
 }
 std::ostream& operator<<(std::ostream& out, const KeySpec& k) {
-  return out << "key1 " << k.key1 << " key2 " << k.key2 << (k.shift ? " Shift" : "")
-             << (k.alt ? " Alt" : "") << (k.ctrl ? " Ctrl" : "");
+  return out << "key1 " << k.key1 << " key2 " << k.key2 << (k.shift ? " Shift" : "") << (k.alt ? " Alt" : "")
+             << (k.ctrl ? " Ctrl" : "");
 }
 
 namespace {

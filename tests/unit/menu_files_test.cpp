@@ -38,9 +38,7 @@ class MenuFilesTest : public ::testing::Test {
   MemoryFileSystem files;
   DataFolder data{"/q", &files};
 
-  std::filesystem::path PathOf(const std::string& name) {
-    return platform::PathInFolder(data.folder, name + ".csv");
-  }
+  std::filesystem::path PathOf(const std::string& name) { return platform::PathInFolder(data.folder, name + ".csv"); }
   void Put(const std::string& name, const std::string& bytes) { files.files[PathOf(name)] = bytes; }
   std::string& FileOf(const std::string& name) { return files.files[PathOf(name)]; }
   // Menu 1 named "P" read from `bytes`.
@@ -62,7 +60,6 @@ struct LineCase {
 };
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.what; }
 
-
 class MenuFileLines : public MenuFilesTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(MenuFileLines, ReadAsItems) {
@@ -74,24 +71,22 @@ TEST_P(MenuFileLines, ReadAsItems) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuFileLines,
     ::testing::Values(
-        LineCase{"blank line after a continuation line", "P\r\n[#a#][M:]item\r\ny\r\n\r\nz\r\n",
+        LineCase{"blank line after a continuation line",
+                 "P\r\n[#a#][M:]item\r\ny\r\n\r\nz\r\n",
                  {"[#a#][M:]item\r\ny\r\n\r\nz"},
                  {"[#a#][M:]item\r\ny\r\nz"}},
         LineCase{"blank line right after an item line",
                  "P\r\n[#a#][M:]x\r\n\r\n[#b#][M:]y\r\n",
                  {"[#a#][M:]x", "[#b#][M:]y"},
                  {"[#a#][M:]x", "[#b#][M:]y"}},
-        LineCase{"empty file", "", {}, {}},
-        LineCase{"only the name line", "P\r\n", {}, {}},
-        LineCase{"name line skipped wherever it stands", "[#a#][M:]x\r\nP\r\ny\r\nP",
+        LineCase{"empty file", "", {}, {}}, LineCase{"only the name line", "P\r\n", {}, {}},
+        LineCase{"name line skipped wherever it stands",
+                 "[#a#][M:]x\r\nP\r\ny\r\nP",
                  {"[#a#][M:]x\r\ny"},
                  {"[#a#][M:]x\r\ny"}},
-        LineCase{"Ctrl+Z ends the file", "P\r\n[#a#][M:]x\r\n\x1a[#b#][M:]y\r\n",
-                 {"[#a#][M:]x"},
-                 {"[#a#][M:]x"}},
-        LineCase{"lone CR dropped, LF alone ends a line", "P\n[#a#][M:]x\ry\nz",
-                 {"[#a#][M:]xy\r\nz"},
-                 {"[#a#][M:]xy\r\nz"}},
+        LineCase{"Ctrl+Z ends the file", "P\r\n[#a#][M:]x\r\n\x1a[#b#][M:]y\r\n", {"[#a#][M:]x"}, {"[#a#][M:]x"}},
+        LineCase{
+            "lone CR dropped, LF alone ends a line", "P\n[#a#][M:]x\ry\nz", {"[#a#][M:]xy\r\nz"}, {"[#a#][M:]xy\r\nz"}},
         LineCase{"lines before the first item make an item of their own",
                  "stray\r\n\r\nlines\r\nP\r\n[#a#][M:]x\r\n",
                  {"stray\r\n\r\nlines", "[#a#][M:]x"},
@@ -100,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Sjis("P\r\n[#a#][M:]ラーメン\r\nー#b#]スープ\r\n"),
                  {Sjis("[#a#][M:]ラーメン"), Sjis("ー#b#]スープ")},
                  {Sjis("[#a#][M:]ラーメン"), Sjis("ー#b#]スープ")}},
-        LineCase{"line with #] before [# continues", "P\r\n[#a#][M:]x\r\n#]y[#\r\n",
+        LineCase{"line with #] before [# continues",
+                 "P\r\n[#a#][M:]x\r\n#]y[#\r\n",
                  {"[#a#][M:]x\r\n#]y[#"},
                  {"[#a#][M:]x\r\n#]y[#"}}));
 
@@ -179,8 +175,7 @@ TEST_F(MenuFilesTest, UnreadableFileGivesTheSystemsText) {
   MenuTable table = TableOf({});
   LoadMenusResult result = LoadMenus(data, BlankLines::KeepInText, table);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, platform::PathToUtf8(PathOf("Main")) + "\n" +
-                                MemoryFileSystem::kReadError);
+  EXPECT_EQ(result.message, platform::PathToUtf8(PathOf("Main")) + "\n" + MemoryFileSystem::kReadError);
   EXPECT_FALSE(table[0].loaded);
 }
 
@@ -197,7 +192,7 @@ TEST_F(MenuFilesTest, HistoryMenuWrittenOnlyWhenLoaded) {
   table[1].elements.push_back("[#a#][M:]x\r\ny");
   table[2].elements.push_back("[#b#][M:]z");
 
-  ASSERT_TRUE(SaveHistoryMenu(data, table).ok());  // menu 1 never loaded
+  ASSERT_TRUE(SaveHistoryMenu(data, table).ok());        // menu 1 never loaded
   ASSERT_TRUE(SaveHistoryMenu(data, TableOf({})).ok());  // no menu 1
   EXPECT_TRUE(files.files.empty());
 
@@ -227,8 +222,7 @@ TEST_F(MenuFilesTest, FailedSaveKeepsTheOldFileAndStops) {
 
   files.replacesBeforeFailure = 1;
   Status status = SaveAllMenus(data, table);
-  EXPECT_EQ(status.message,
-            platform::PathToUtf8(PathOf("A")) + "\n" + MemoryFileSystem::kWriteError);
+  EXPECT_EQ(status.message, platform::PathToUtf8(PathOf("A")) + "\n" + MemoryFileSystem::kWriteError);
   EXPECT_EQ(FileOf("Main"), "Main\r\n[#new#][M:]n\r\n");
   EXPECT_EQ(FileOf("A"), "A\r\n[#old#][M:]a\r\n");
   EXPECT_EQ(FileOf("B"), "B\r\n[#old#][M:]b\r\n");
@@ -251,10 +245,10 @@ TEST(MenuFilesOnDisk, ShiftJisNamesAndReadOnlyFiles) {
   EXPECT_EQ(loaded[1].elements, table[1].elements);
 
   const std::string before = ReadDisk(path);
-  std::filesystem::permissions(path, std::filesystem::perms::owner_write |
-                                         std::filesystem::perms::group_write |
-                                         std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      path,
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
   table[1].elements.push_back("[#more#][M:]x");
   Status status = SaveAllMenus(data, table);
   EXPECT_EQ(status.message.rfind(platform::PathToUtf8(path) + "\n", 0), 0u) << status.message;

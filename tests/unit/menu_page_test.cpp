@@ -18,9 +18,7 @@ using platform::Point;
 const MenuMetrics kMetrics{230, 400, {0, 0, 1024, 768}, 18};
 
 // "c3i17": item 17 of menu 3, so a row tells where it came from.
-std::string NameOf(int menu, int item) {
-  return "c" + std::to_string(menu) + "i" + std::to_string(item);
-}
+std::string NameOf(int menu, int item) { return "c" + std::to_string(menu) + "i" + std::to_string(item); }
 
 // Menu 0 "Main" and menus 1..n with the given numbers of items.
 MenuTable MenusWithItems(std::vector<int> itemCounts, int mainItems = 0) {
@@ -29,8 +27,7 @@ MenuTable MenusWithItems(std::vector<int> itemCounts, int mainItems = 0) {
   for (size_t menu = 0; menu < table.size(); ++menu) {
     table[menu].elements.push_back(menu == 0 ? "Main" : "menu" + std::to_string(menu));
     for (int item = 1; item <= itemCounts[menu]; ++item)
-      table[menu].elements.push_back(
-          MakeItemRecord(NameOf(menu, item), ItemKind::FixedText, "text"));
+      table[menu].elements.push_back(MakeItemRecord(NameOf(menu, item), ItemKind::FixedText, "text"));
     table[menu].loaded = true;
   }
   return table;
@@ -119,9 +116,9 @@ TEST(PlaceMenu, OpensOnTheMonitorOfTheRequestedCornerAtItsDpiAndStaysInside) {
                                     {monitor({0, 0, 1920, 1080}, 96), monitor({-1920, 0, 0, 1080}, 144)}};
   const DesktopLayout above{{0, -1440, 2560, 1080},
                             {monitor({0, 0, 1920, 1080}, 96), monitor({0, -1440, 2560, 0}, 192)}};
-  const DesktopLayout mixed{{0, 0, 6400, 2160},
-                            {monitor({0, 0, 1920, 1080}, 96), monitor({1920, 0, 3840, 1080}, 144),
-                             monitor({3840, 0, 6400, 2160}, 192)}};
+  const DesktopLayout mixed{
+      {0, 0, 6400, 2160},
+      {monitor({0, 0, 1920, 1080}, 96), monitor({1920, 0, 3840, 1080}, 144), monitor({3840, 0, 6400, 2160}, 192)}};
   struct Case {
     const char* what;
     const DesktopLayout& desktop;
@@ -129,18 +126,23 @@ TEST(PlaceMenu, OpensOnTheMonitorOfTheRequestedCornerAtItsDpiAndStaysInside) {
     Rect expected;
   };
   const Case cases[] = {
-      {"beside the right edge of the left monitor: stays on it", sideBySide, {1900, 100},
+      {"beside the right edge of the left monitor: stays on it",
+       sideBySide,
+       {1900, 100},
        {1920 - 230 - 18, 100, 1920 - 18, 492}},
       {"near the left edge of the right monitor: stays on it", sideBySide, {1925, 100}, {1925, 100, 2155, 492}},
       {"bottom of the right monitor", sideBySide, {3000, 1000}, {3000, 1080 - 392 - 18, 3230, 1080 - 18}},
       {"left monitor at 150 %, near its left edge", leftOfPrimary, {-1915, 50}, {-1915, 50, -1569, 639}},
-      {"left monitor at 150 %, near its right edge: not onto the primary", leftOfPrimary, {-10, 50},
+      {"left monitor at 150 %, near its right edge: not onto the primary",
+       leftOfPrimary,
+       {-10, 50},
        {-346 - 27, 50, -27, 639}},
-      {"left monitor at 150 %, near its bottom", leftOfPrimary, {-1000, 1070},
+      {"left monitor at 150 %, near its bottom",
+       leftOfPrimary,
+       {-1000, 1070},
        {-1000, 1080 - 589 - 27, -654, 1080 - 27}},
       {"primary beside it, at 100 %", leftOfPrimary, {5, 50}, {5, 50, 235, 442}},
-      {"upper monitor at 200 %, near its bottom: not onto the primary", above, {100, -20},
-       {100, -784 - 36, 560, -36}},
+      {"upper monitor at 200 %, near its bottom: not onto the primary", above, {100, -20}, {100, -784 - 36, 560, -36}},
       {"upper monitor at 200 %, in its corner", above, {2550, -1430}, {2560 - 460 - 36, -1430, 2560 - 36, -646}},
       {"100 %", mixed, {1000, 500}, {1000, 500, 1230, 892}},
       {"150 %", mixed, {3800, 500}, {3840 - 346 - 27, 1080 - 589 - 27, 3840 - 27, 1080 - 27}},

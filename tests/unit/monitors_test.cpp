@@ -14,10 +14,10 @@ TEST(ScaleForDpi, RoundsAsMulDivDoes) {
     int32_t scaled;
   };
   const Case cases[] = {
-      {85, 96, 85},  {85, 144, 128},  // 127.5 rounds up
-      {15, 144, 23},                  // 22.5 rounds up
-      {-15, 144, -23},                // halves away from zero below zero too
-      {100, 192, 200}, {1, 120, 1},  {3, 120, 4}, {0, 192, 0}, {-85, 96, -85},
+      {85, 96, 85},    {85, 144, 128},  // 127.5 rounds up
+      {15, 144, 23},                    // 22.5 rounds up
+      {-15, 144, -23},                  // halves away from zero below zero too
+      {100, 192, 200}, {1, 120, 1},    {3, 120, 4}, {0, 192, 0}, {-85, 96, -85},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScaleForDpi(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
@@ -43,8 +43,8 @@ TEST(DesktopLayout, MonitorAtPicksTheHoldingOrNearestMonitor) {
     MonitorInfo expected;
   };
   const Case cases[] = {
-      {{0, 0}, primary},        {{-1, 500}, left},     {{-1280, 100}, left}, {{1599, -1}, above},
-      {{1919, 1079}, primary},  {{-640, 50}, left},    // in the gap above the left monitor
+      {{0, 0}, primary},       {{-1, 500}, left},       {{-1280, 100}, left},
+      {{1599, -1}, above},     {{1919, 1079}, primary}, {{-640, 50}, left},  // in the gap above the left monitor
       {{1700, -10}, primary},   // beside the upper monitor, nearer the primary
       {{5000, 5000}, primary},  // far off, the nearest
   };

@@ -95,8 +95,8 @@ TEST(PanelButtonDecisions, ScrollMessagesForEachDirection) {
     ScrollCommand command;
     ScrollMessage message;
   } cases[] = {
-      {ScrollCommand::LineUp, {0x115, 0}},   {ScrollCommand::PageUp, {0x115, 2}},
-      {ScrollCommand::LineDown, {0x115, 1}}, {ScrollCommand::PageDown, {0x115, 3}},
+      {ScrollCommand::LineUp, {0x115, 0}},    {ScrollCommand::PageUp, {0x115, 2}},
+      {ScrollCommand::LineDown, {0x115, 1}},  {ScrollCommand::PageDown, {0x115, 3}},
       {ScrollCommand::LineRight, {0x114, 1}}, {ScrollCommand::LineLeft, {0x114, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ScrollMessageFor(c.command), c.message) << int(c.command);
@@ -106,8 +106,13 @@ TEST(PanelButtonDecisions, ListViewClassInAnyLetterCase) {
   const struct {
     const char* name;
     bool listView;
-  } cases[] = {{"SysListView32", true}, {"syslistview32", true}, {"SYSLISTVIEW32", true},
-               {"SysListView321", false}, {"SysListView3", false}, {"Edit", false}, {"", false}};
+  } cases[] = {{"SysListView32", true},
+               {"syslistview32", true},
+               {"SYSLISTVIEW32", true},
+               {"SysListView321", false},
+               {"SysListView3", false},
+               {"Edit", false},
+               {"", false}};
   for (const auto& c : cases) EXPECT_EQ(IsListViewClass(c.name), c.listView) << c.name;
 }
 
@@ -261,8 +266,10 @@ TEST(PanelButtons, WDoubleClicksAtTheTargetWithNoPauseBetweenTheEvents) {
   p.d.PressButton(PanelButton::W);
   p.d.ReleaseButton(PanelButton::W);
   EXPECT_EQ(p.d.steps, ThenHidden(DoubleClickAt(kTarget)));
-  EXPECT_EQ(p.d.mouse, (std::vector<PlayedMouse>{{kMouseLeftDown, kTarget}, {kMouseLeftUp, kTarget},
-                                                 {kMouseLeftDown, kTarget}, {kMouseLeftUp, kTarget}}));
+  EXPECT_EQ(
+      p.d.mouse,
+      (std::vector<PlayedMouse>{
+          {kMouseLeftDown, kTarget}, {kMouseLeftUp, kTarget}, {kMouseLeftDown, kTarget}, {kMouseLeftUp, kTarget}}));
   EXPECT_FALSE(p.d.visible);
   EXPECT_TRUE(p.d.Running(PanelTimer::Guard));
   EXPECT_EQ(p.s.TargetPoint, kTarget) << "its own clicks came while the panel was up";

@@ -15,11 +15,11 @@ namespace qpad::resident::panel {
 namespace {
 
 using platform::DesktopLayout;
-using platform::Point;
-using platform::Rect;
 using platform::kMouseRightDown;
 using platform::kMouseRightUp;
 using platform::MonitorInfo;
+using platform::Point;
+using platform::Rect;
 using testing::FakeDesktop;
 using testing::PlayedMouse;
 

@@ -18,12 +18,9 @@ TEST(PanelPointer, AButtonIsHeldUntilItsOwnKeyComesUpWhereverThatIs) {
     Point local;
     bool inside;
   } cases[] = {
-      {"on the button", kOnM, {16, 16}, true},
-      {"its first pixel", {0, 48}, {0, 0}, true},
-      {"its last pixel", {31, 79}, {31, 31}, true},
-      {"just right of it", {32, 64}, {32, 16}, false},
-      {"just above it", {16, 47}, {16, -1}, false},
-      {"far off the panel", {120, -30}, {120, -78}, false},
+      {"on the button", kOnM, {16, 16}, true},      {"its first pixel", {0, 48}, {0, 0}, true},
+      {"its last pixel", {31, 79}, {31, 31}, true}, {"just right of it", {32, 64}, {32, 16}, false},
+      {"just above it", {16, 47}, {16, -1}, false}, {"far off the panel", {120, -30}, {120, -78}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -14,8 +14,8 @@ TEST(PanelShapes, PressZonesChooseTheShape) {
     Point press;
     int shape;
   } cases[] = {
-      {{0, 0}, 1},     {{84, 99}, 1},   {{85, 99}, 2},    {{84, 100}, 3},
-      {{85, 100}, 4},  {{1000, 10}, 2}, {{10, 700}, 3},   {{-5, -5}, 1},
+      {{0, 0}, 1},    {{84, 99}, 1},   {{85, 99}, 2},  {{84, 100}, 3},
+      {{85, 100}, 4}, {{1000, 10}, 2}, {{10, 700}, 3}, {{-5, -5}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ShapeForPress(c.press), c.shape) << c.press.x << "," << c.press.y;
@@ -70,9 +70,8 @@ TEST(PanelShapes, PointInScaledRectExcludesTheEdgesAndTruncatesTheScaledBounds) 
   } cases[] = {
       {button, 100, {16, 21}, true},  {button, 100, {46, 51}, true},  {button, 100, {15, 30}, false},
       {button, 100, {30, 20}, false}, {button, 100, {47, 30}, false}, {button, 100, {30, 52}, false},
-      {button, 50, {8, 11}, true},    // 15 * 50 / 100 = 7
-      {button, 50, {7, 11}, false},
-      {negative, 50, {-3, 5}, false},  // -7 * 50 / 100 is -3 toward zero, not -4
+      {button, 50, {8, 11}, true},                                     // 15 * 50 / 100 = 7
+      {button, 50, {7, 11}, false},   {negative, 50, {-3, 5}, false},  // -7 * 50 / 100 is -3 toward zero, not -4
       {negative, 50, {-2, 5}, true},
   };
   for (const auto& c : cases) {
@@ -86,14 +85,14 @@ TEST(PanelShapes, ButtonAtAnswersButtonsAndTreatsEdgesAndTheRestAsHandle) {
     Point p;
     std::optional<PanelButton> button;
   } cases[] = {
-      {1, {31, 36}, PanelButton::R}, {1, {68, 36}, PanelButton::M}, {1, {31, 79}, PanelButton::W},
-      {1, {15, 36}, std::nullopt},   // R's left column
-      {1, {31, 20}, std::nullopt},   // R's top row
-      {1, {46, 51}, PanelButton::R}, // last pixel inside R
-      {1, {68, 79}, std::nullopt},   // the handle
-      {1, {2, 2}, std::nullopt},     // the corner mark
-      {4, {16, 64}, PanelButton::M}, {4, {54, 21}, PanelButton::W}, {4, {16, 21}, std::nullopt},
-      {0, {31, 36}, std::nullopt},   // no shape chosen yet
+      {1, {31, 36}, PanelButton::R}, {1, {68, 36}, PanelButton::M},
+      {1, {31, 79}, PanelButton::W}, {1, {15, 36}, std::nullopt},  // R's left column
+      {1, {31, 20}, std::nullopt},                                 // R's top row
+      {1, {46, 51}, PanelButton::R},                               // last pixel inside R
+      {1, {68, 79}, std::nullopt},                                 // the handle
+      {1, {2, 2}, std::nullopt},                                   // the corner mark
+      {4, {16, 64}, PanelButton::M}, {4, {54, 21}, PanelButton::W},
+      {4, {16, 21}, std::nullopt},   {0, {31, 36}, std::nullopt},  // no shape chosen yet
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ButtonAt(c.shape, c.p), c.button) << "shape " << c.shape << " at " << c.p.x << "," << c.p.y;
@@ -219,8 +218,8 @@ TEST(PanelShapes, SizesAndButtonsScaleWithTheDpi) {
     Rect shape4M;  // RBtn_M of shape 4, at (0, 48)
   } cases[] = {
       {96, 86, 101, 32, {15, 20, 47, 52}, {0, 48, 32, 80}},
-      {120, 108, 126, 40, {19, 25, 59, 65}, {0, 60, 40, 100}},    // 18.75, 58.75 round up
-      {144, 129, 152, 48, {23, 30, 71, 78}, {0, 72, 48, 120}},    // 22.5 and 70.5 round up
+      {120, 108, 126, 40, {19, 25, 59, 65}, {0, 60, 40, 100}},  // 18.75, 58.75 round up
+      {144, 129, 152, 48, {23, 30, 71, 78}, {0, 72, 48, 120}},  // 22.5 and 70.5 round up
       {192, 172, 202, 64, {30, 40, 94, 104}, {0, 96, 64, 160}},
   };
   for (const auto& c : cases) {
@@ -281,10 +280,10 @@ TEST(PanelShapes, PlacementAtOtherDpisPutsTheScaledPanelOnTheTappedMonitor) {
     MonitorInfo monitor;
     Point tap;
   } cases[] = {
-      {kRight150, {1920, 0}},       {kRight150, {1920 + 127, 1439}}, {kRight150, {4479, 0}},
-      {kRight150, {4479, 1439}},    {kLeft200, {-3840, -500}},       {kLeft200, {-1, 1659}},
-      {kLeft200, {-3840 + 169, 800}}, {kAbove100, {0, -1080}},       {kAbove100, {1919, -1}},
-      {kPrimary100, {0, 0}},        {kPrimary100, {1919, 1079}},
+      {kRight150, {1920, 0}},         {kRight150, {1920 + 127, 1439}}, {kRight150, {4479, 0}},
+      {kRight150, {4479, 1439}},      {kLeft200, {-3840, -500}},       {kLeft200, {-1, 1659}},
+      {kLeft200, {-3840 + 169, 800}}, {kAbove100, {0, -1080}},         {kAbove100, {1919, -1}},
+      {kPrimary100, {0, 0}},          {kPrimary100, {1919, 1079}},
   };
   for (const auto& c : cases) {
     const int shape = ShapeForPress(c.tap, c.monitor);

@@ -12,20 +12,16 @@ MenuTable TableWithHistory(int items) {
   MenuTable table(2);
   table[0].elements = {"Main"};
   table[1].elements = {"履歴"};
-  for (int item = 1; item <= items; ++item)
-    table[1].elements.push_back("[#old#][M:]old" + std::to_string(item));
+  for (int item = 1; item <= items; ++item) table[1].elements.push_back("[#old#][M:]old" + std::to_string(item));
   return table;
 }
 
-std::string TextRecord(const std::string& caption, const std::string& text) {
-  return "[#" + caption + "#][M:]" + text;
-}
+std::string TextRecord(const std::string& caption, const std::string& text) { return "[#" + caption + "#][M:]" + text; }
 
 TEST(RecordRecentText, SixteenthDistinctTextOverwritesTheFirst) {
   MenuTable table = TableWithHistory(15);
   int32_t slot = 1;
-  for (int n = 1; n <= 16; ++n)
-    ASSERT_TRUE(RecordRecentText(table, slot, "text" + std::to_string(n), "cap")) << n;
+  for (int n = 1; n <= 16; ++n) ASSERT_TRUE(RecordRecentText(table, slot, "text" + std::to_string(n), "cap")) << n;
   EXPECT_EQ(table[1].elements[1], TextRecord("cap", "text16"));
   EXPECT_EQ(table[1].elements[2], TextRecord("cap", "text2"));
   EXPECT_EQ(table[1].elements[15], TextRecord("cap", "text15"));

@@ -14,8 +14,8 @@
 namespace qpad::resident::lifecycle {
 namespace {
 
-using ::testing::ElementsAre;
 using qpad::testing::MemoryFileSystem;
+using ::testing::ElementsAre;
 
 const std::filesystem::path kFolder = "/qpad";
 const std::string kStartUpError = std::string("Message:") + kStartUpErrorMessage;
@@ -112,8 +112,8 @@ TEST(ResidentLifecycle, SecondCopyLoadsNothingAndWritesNothing) {
   r.system.otherCopyRunning = true;
   EXPECT_EQ(r.lifecycle.StartUp(), Phase::Refused);
   r.lifecycle.ShutDown(/*quiet=*/false);
-  EXPECT_THAT(r.system.calls, ElementsAre("ClaimSingleInstance", std::string("Message:") + kSecondCopyMessage,
-                                        "StartEndTimer"));
+  EXPECT_THAT(r.system.calls,
+              ElementsAre("ClaimSingleInstance", std::string("Message:") + kSecondCopyMessage, "StartEndTimer"));
   EXPECT_EQ(r.files.replaceCount, 0);
 }
 
@@ -128,18 +128,26 @@ struct FailedStart {
 TEST(ResidentLifecycle, FailedStartsShowTheirMessagesReleaseWhatWasSetUpAndWriteNothing) {
   constexpr SharedBlockResult kOpened = SharedBlockResult::Opened;
   const std::vector<FailedStart> cases = {
-      {"settings file missing", [](Resident& t) { t.files.files.erase(kFolder / "Qpad.ini"); }, kOpened,
+      {"settings file missing",
+       [](Resident& t) { t.files.files.erase(kFolder / "Qpad.ini"); },
+       kOpened,
        {"ClaimSingleInstance", kStartUpError, "CloseMainWindow"}},
-      {"menu file missing", [](Resident& t) { t.files.files.erase(kFolder / "Hist.csv"); }, kOpened,
+      {"menu file missing",
+       [](Resident& t) { t.files.files.erase(kFolder / "Hist.csv"); },
+       kOpened,
        {"ClaimSingleInstance", "Message:データ（Hist.csv）がありません", kStartUpError, "CloseMainWindow"}},
       {"a number that is not one",
-       [](Resident& t) { t.Put("Qpad.ini", "[SBTIMESET]\r\nWaitTime=abc\r\n"); }, kOpened,
+       [](Resident& t) { t.Put("Qpad.ini", "[SBTIMESET]\r\nWaitTime=abc\r\n"); },
+       kOpened,
        {"ClaimSingleInstance", "Message:'abc' は整数ではありません", kStartUpError, "CloseMainWindow"}},
-      {"shared block not opened", [](Resident&) {}, SharedBlockResult::Failed,
+      {"shared block not opened",
+       [](Resident&) {},
+       SharedBlockResult::Failed,
        {"ClaimSingleInstance", "OpenSharedBlock", kStartUpError, "CloseMainWindow"}},
-      {"hook not installed", [](Resident&) {}, kOpened,
-       {"ClaimSingleInstance", "OpenSharedBlock", "StartHook", "CloseSharedBlock", kStartUpError,
-        "CloseMainWindow"},
+      {"hook not installed",
+       [](Resident&) {},
+       kOpened,
+       {"ClaimSingleInstance", "OpenSharedBlock", "StartHook", "CloseSharedBlock", kStartUpError, "CloseMainWindow"},
        /*hookInstalls=*/false},
   };
   for (const FailedStart& c : cases) {
@@ -164,8 +172,8 @@ TEST(ResidentLifecycle, ReloadKeepsWhatQpadOwnsAndReadsEverythingElseAgain) {
   r.lifecycle.Settings().MenuNo = 6;
   // Behind Qpad's back, as an editor that read the files earlier writes them.
   r.Put("Qpad.ini",
-      "[SBTIMESET]\r\nHook_ON=1\r\nWaitTimeFlg=1\r\niBast16=3\r\nMenuNo=2\r\nWaitTime=25\r\n"
-      "[MENU_LIST]\r\nMenuItem_Count=1\r\nMenuItem_1=Hist\r\n");
+        "[SBTIMESET]\r\nHook_ON=1\r\nWaitTimeFlg=1\r\niBast16=3\r\nMenuNo=2\r\nWaitTime=25\r\n"
+        "[MENU_LIST]\r\nMenuItem_Count=1\r\nMenuItem_1=Hist\r\n");
   r.Put("Main.csv", "Main\r\n[#m#][M:]main\r\n");
   r.Put("Hist.csv", "Hist\r\n[#a#][M:]alpha\r\n");
 
@@ -175,8 +183,7 @@ TEST(ResidentLifecycle, ReloadKeepsWhatQpadOwnsAndReadsEverythingElseAgain) {
   EXPECT_FALSE(settings.WaitTimeFlg);
   EXPECT_EQ(settings.iBast16, 4);
   EXPECT_EQ(settings.MenuNo, 6);
-  EXPECT_EQ(r.lifecycle.Menus()[1].elements,
-            (std::vector<std::string>{"Hist", "[#a#][M:]alpha", "[#p#][M:]pasted"}));
+  EXPECT_EQ(r.lifecycle.Menus()[1].elements, (std::vector<std::string>{"Hist", "[#a#][M:]alpha", "[#p#][M:]pasted"}));
   EXPECT_EQ(r.Get("Hist.csv"), "Hist\r\n[#a#][M:]alpha\r\n[#p#][M:]pasted\r\n");
   // What Qpad does not own comes from the files.
   EXPECT_EQ(settings.WaitTime, 25);
@@ -195,13 +202,16 @@ TEST(ResidentLifecycle, ReloadWritesFlagsRingAndSlotThenReadsAndStopsAtAFailedWr
     const char* what;
     int replacesBeforeFailure;
     std::vector<std::filesystem::path> written;  // before the reading, or before the failure
-    std::string message;                          // empty: the reload read the files
+    std::string message;                         // empty: the reload read the files
   };
   const Case cases[] = {
       {"every write succeeds", -1, {ini, ini, hist, ini, ini}, ""},
       {"the flags refused", 0, {}, "Message:" + platform::PathToUtf8(ini) + refused},
       {"the second flag refused", 1, {ini}, "Message:" + platform::PathToUtf8(ini) + refused},
-      {"the ring refused", 2, {ini, ini}, "Message:" + platform::PathToUtf8(hist) + "\n" + MemoryFileSystem::kWriteError},
+      {"the ring refused",
+       2,
+       {ini, ini},
+       "Message:" + platform::PathToUtf8(hist) + "\n" + MemoryFileSystem::kWriteError},
       {"the slot refused", 3, {ini, ini, hist}, "Message:" + platform::PathToUtf8(ini) + refused},
       {"MenuNo refused", 4, {ini, ini, hist, ini}, "Message:" + platform::PathToUtf8(ini) + refused},
   };

@@ -21,19 +21,18 @@ using testing::Sjis;
 SettingsRecord OddRecord() {
   SettingsRecord r;
   r.Hook_ON = r.WaitTimeFlg = r.InetBrowserNS = r.PenTouchOnly = true;
-  r.WaitTime = r.SbTime = r.SbTime_ck = r.SbUnTime = r.SbDrawTime = r.SbDrawUnTime =
-      r.SbDrawBakTime = r.iUnVis = r.iBast16 = r.MenuNo = r.MenuItem_Count = 99;
+  r.WaitTime = r.SbTime = r.SbTime_ck = r.SbUnTime = r.SbDrawTime = r.SbDrawUnTime = r.SbDrawBakTime = r.iUnVis =
+      r.iBast16 = r.MenuNo = r.MenuItem_Count = 99;
   return r;
 }
 
 std::string Describe(const SettingsRecord& r) {
   std::ostringstream out;
-  out << "Hook_ON " << r.Hook_ON << " WaitTimeFlg " << r.WaitTimeFlg << " WaitTime " << r.WaitTime
-      << " SbTime " << r.SbTime << " SbTime_ck " << r.SbTime_ck << " SbUnTime " << r.SbUnTime
-      << " SbDrawTime " << r.SbDrawTime << " SbDrawUnTime " << r.SbDrawUnTime << " SbDrawBakTime "
-      << r.SbDrawBakTime << " iUnVis " << r.iUnVis << " iBast16 " << r.iBast16
-      << " InetBrowserNS " << r.InetBrowserNS << " MenuNo " << r.MenuNo << " MenuItem_Count "
-      << r.MenuItem_Count << " PenTouchOnly " << r.PenTouchOnly;
+  out << "Hook_ON " << r.Hook_ON << " WaitTimeFlg " << r.WaitTimeFlg << " WaitTime " << r.WaitTime << " SbTime "
+      << r.SbTime << " SbTime_ck " << r.SbTime_ck << " SbUnTime " << r.SbUnTime << " SbDrawTime " << r.SbDrawTime
+      << " SbDrawUnTime " << r.SbDrawUnTime << " SbDrawBakTime " << r.SbDrawBakTime << " iUnVis " << r.iUnVis
+      << " iBast16 " << r.iBast16 << " InetBrowserNS " << r.InetBrowserNS << " MenuNo " << r.MenuNo
+      << " MenuItem_Count " << r.MenuItem_Count << " PenTouchOnly " << r.PenTouchOnly;
   return out.str();
 }
 
@@ -71,9 +70,8 @@ TEST_F(SettingsFileTest, FlagIsOffOnlyForZeroEmptyOrAbsent) {
   struct {
     const char* line;
     bool on;
-  } cases[] = {{"Hook_ON=0", false}, {"Hook_ON= 0 ", false}, {"Hook_ON=", false},
-               {"", false},          {"Hook_ON=1", true},    {"Hook_ON=2", true},
-               {"Hook_ON=yes", true}, {"hook_on=00", true}};
+  } cases[] = {{"Hook_ON=0", false}, {"Hook_ON= 0 ", false}, {"Hook_ON=", false},   {"", false},
+               {"Hook_ON=1", true},  {"Hook_ON=2", true},    {"Hook_ON=yes", true}, {"hook_on=00", true}};
   for (const auto& c : cases) {
     settings.Hook_ON = !c.on;
     Load(std::string("[SBTIMESET]\r\n") + c.line + "\r\n");
@@ -86,9 +84,9 @@ TEST_F(SettingsFileTest, PenTouchOnlyFollowsTheFlagRuleInTheSystemSection) {
   struct {
     const char* lines;
     bool on;
-  } cases[] = {{"[SYSTEM]\r\nPenTouchOnly=1", true},   {"[System]\r\npentouchonly=1", true},
-               {"[SYSTEM]\r\nPenTouchOnly=yes", true}, {"[SYSTEM]\r\nPenTouchOnly=0", false},
-               {"[SYSTEM]\r\nPenTouchOnly=", false},   {"[SYSTEM]\r\niUnVis=7", false},
+  } cases[] = {{"[SYSTEM]\r\nPenTouchOnly=1", true},    {"[System]\r\npentouchonly=1", true},
+               {"[SYSTEM]\r\nPenTouchOnly=yes", true},  {"[SYSTEM]\r\nPenTouchOnly=0", false},
+               {"[SYSTEM]\r\nPenTouchOnly=", false},    {"[SYSTEM]\r\niUnVis=7", false},
                {"[SBTIMESET]\r\nPenTouchOnly=1", false}};
   for (const auto& c : cases) {
     settings.PenTouchOnly = !c.on;
@@ -139,10 +137,17 @@ TEST_F(SettingsFileTest, NumbersAreDecimalIntegers) {
   struct {
     const char* value;
     std::optional<int32_t> number;
-  } cases[] = {{"12", 12},        {" 012 ", 12},   {"+12", 12},           {"-5", -5},
-               {"2147483647", 2147483647},          {"2147483648", std::nullopt},
-               {"1.5", std::nullopt}, {"12a", std::nullopt}, {"- 1", std::nullopt},
-               {"+-1", std::nullopt}, {"0x10", std::nullopt}};
+  } cases[] = {{"12", 12},
+               {" 012 ", 12},
+               {"+12", 12},
+               {"-5", -5},
+               {"2147483647", 2147483647},
+               {"2147483648", std::nullopt},
+               {"1.5", std::nullopt},
+               {"12a", std::nullopt},
+               {"- 1", std::nullopt},
+               {"+-1", std::nullopt},
+               {"0x10", std::nullopt}};
   for (const auto& c : cases) {
     settings.WaitTime = 99;
     LoadSettingsResult result = Load(std::string("[SBTIMESET]\r\nWaitTime=") + c.value + "\r\n");
@@ -223,10 +228,12 @@ TEST_F(SettingsFileTest, EditorSettingsWrittenInOrderAndReadBack) {
   editor.PenTouchOnly = true;
   MenuNames editorNames{Sjis("履歴"), "Phrases"};
   ASSERT_TRUE(SaveEditorSettings(data, editor, editorNames).ok());
-  EXPECT_EQ(File(), "[SBTIMESET]\r\nWaitTime=5\r\nSbTime=6\r\nSbTime_ck=7\r\nSbUnTime=40\r\n"
-                    "SbDrawTime=50\r\nSbDrawUnTime=60\r\nSbDrawBakTime=70\r\nInetBrowserNS=1\r\n"
-                    "MenuNo=3\r\n[SYSTEM]\r\niUnVis=20\r\nPenTouchOnly=1\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
-                    "MenuItem_1=" + Sjis("履歴") + "\r\nMenuItem_2=Phrases\r\n");
+  EXPECT_EQ(File(),
+            "[SBTIMESET]\r\nWaitTime=5\r\nSbTime=6\r\nSbTime_ck=7\r\nSbUnTime=40\r\n"
+            "SbDrawTime=50\r\nSbDrawUnTime=60\r\nSbDrawBakTime=70\r\nInetBrowserNS=1\r\n"
+            "MenuNo=3\r\n[SYSTEM]\r\niUnVis=20\r\nPenTouchOnly=1\r\n[MENU_LIST]\r\nMenuItem_Count=2\r\n"
+            "MenuItem_1=" +
+                Sjis("履歴") + "\r\nMenuItem_2=Phrases\r\n");
 
   ASSERT_TRUE(LoadSettings(data, settings, names, table).complete());
   editor.MenuItem_Count = 2;
@@ -286,8 +293,7 @@ TEST_F(SettingsFileTest, ModeFlagsSurviveTheEditorsSave) {
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheKeysWrittenBefore) {
-  const std::string before =
-      "[SBTIMESET]\r\nWaitTime=1\r\nSbTime=1\r\nSbTime_ck=1\r\nSbUnTime=11\r\n";
+  const std::string before = "[SBTIMESET]\r\nWaitTime=1\r\nSbTime=1\r\nSbTime_ck=1\r\nSbUnTime=11\r\n";
   File() = before;
   files.replacesBeforeFailure = 2;
   SettingsRecord editor;
@@ -307,10 +313,10 @@ TEST(SettingsFileOnDisk, ReadOnlyFileIsRefusedAndKept) {
   DataFolder data{folder.path()};
   const std::string before = "[SBTIMESET]\r\nHook_ON=0\r\n";
   { std::ofstream(data.SettingsPath(), std::ios::binary) << before; }
-  std::filesystem::permissions(data.SettingsPath(), std::filesystem::perms::owner_write |
-                                                        std::filesystem::perms::group_write |
-                                                        std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      data.SettingsPath(),
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
   SettingsRecord resident;
   resident.Hook_ON = true;
   Status status = SaveModeFlags(data, resident);

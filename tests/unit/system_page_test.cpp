@@ -82,15 +82,11 @@ TEST(SystemPage, RowTapsSetTheResultsAndCallTheHostInOrder) {
   };
   const Case cases[] = {
       // Switching off names the state after the menu has closed.
-      {0, true, false, true, kToggle, false,
-       {"message:" + ConfirmationText(false, false)}},
-      {0, false, true, true, kToggle, true,
-       {"message:" + ConfirmationText(true, true)}},
+      {0, true, false, true, kToggle, false, {"message:" + ConfirmationText(false, false)}},
+      {0, false, true, true, kToggle, true, {"message:" + ConfirmationText(true, true)}},
       // The mode switches at once, and the message names the new one.
-      {1, true, true, true, kMode, false,
-       {"message:" + ConfirmationText(true, false)}},
-      {2, false, false, true, kMode, true,
-       {"message:" + ConfirmationText(false, true)}},
+      {1, true, true, true, kMode, false, {"message:" + ConfirmationText(true, false)}},
+      {2, false, false, true, kMode, true, {"message:" + ConfirmationText(false, true)}},
       {3, true, false, true, {}, false, {"start:" + editor}},
       {4, true, false, true, Results(false, true, false, false), false, {}},
       {5, true, false, true, {}, false, {"about"}},

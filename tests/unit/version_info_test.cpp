@@ -50,11 +50,18 @@ TEST(ReadVersionValue, Cases) {
   const Case cases[] = {
       {"the program's own resource", 412, true, 0x03A40411, {{kPath, "1.0.1.9"}}, {"1.0.1.9", ""}},
       {"no version information", 0, true, std::nullopt, {}, {"", ""}},
-      {"no translation entry", 412, true, std::nullopt, {{kPath, "1.0.1.9"}},
-       {"", "情報の取得に失敗しました"}},
-      {"no FileVersion under the translation", 412, true, 0x03A40411, {{"\\StringFileInfo\\040904B0\\FileVersion", "2.0"}},
+      {"no translation entry", 412, true, std::nullopt, {{kPath, "1.0.1.9"}}, {"", "情報の取得に失敗しました"}},
+      {"no FileVersion under the translation",
+       412,
+       true,
+       0x03A40411,
+       {{"\\StringFileInfo\\040904B0\\FileVersion", "2.0"}},
        {"", ""}},
-      {"information that cannot be read", 412, false, 0x03A40411, {{kPath, "1.0.1.9"}},
+      {"information that cannot be read",
+       412,
+       false,
+       0x03A40411,
+       {{kPath, "1.0.1.9"}},
        {"", "情報の取得に失敗しました"}},
   };
   for (const Case& c : cases) {

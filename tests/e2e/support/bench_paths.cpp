@@ -15,9 +15,7 @@ std::filesystem::path OwnFolder() {
 
 std::filesystem::path BuildTree() { return OwnFolder().parent_path(); }
 std::filesystem::path DistFolder() { return BuildTree() / "dist"; }
-std::filesystem::path FixtureDataFolder(const std::string& set) {
-  return OwnFolder() / "e2e-data" / set;
-}
+std::filesystem::path FixtureDataFolder(const std::string& set) { return OwnFolder() / "e2e-data" / set; }
 std::filesystem::path RunsFolder() { return BuildTree() / "e2e-runs"; }
 std::filesystem::path ShotsFolder() { return BuildTree() / "e2e-shots"; }
 std::filesystem::path ManualPicturesFolder() { return BuildTree() / "manual-pictures"; }

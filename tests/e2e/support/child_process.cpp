@@ -11,8 +11,8 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::wstr
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info)) {
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &info)) {
     startError_ = ::GetLastError();
     return;
   }
@@ -22,9 +22,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::wstr
   threadId_ = info.dwThreadId;
 }
 
-bool ChildProcess::Alive() const {
-  return process_ && ::WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
-}
+bool ChildProcess::Alive() const { return process_ && ::WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
 
 bool ChildProcess::WaitForExit(std::chrono::milliseconds limit) const {
   return process_ && ::WaitForSingleObject(process_.Get(), static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0;

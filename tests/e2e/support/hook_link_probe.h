@@ -10,10 +10,10 @@
 namespace qpad::e2e {
 
 struct HookLink {
-  bool present = false;  // the named block exists
-  HWND window = nullptr;  // HookWindow
-  UINT message = 0;       // HookMessage
-  int32_t reinstalls = 0; // HookReserved: how often the hook library installed its hook again
+  bool present = false;    // the named block exists
+  HWND window = nullptr;   // HookWindow
+  UINT message = 0;        // HookMessage
+  int32_t reinstalls = 0;  // HookReserved: how often the hook library installed its hook again
 };
 
 HookLink ReadHookLink();

@@ -53,8 +53,7 @@ bool IsKey(const std::string& line, const std::string& key) {
 
 }  // namespace
 
-std::optional<std::string> IniValue(const std::string& text, const std::string& section,
-                                    const std::string& key) {
+std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key) {
   bool inSection = false;
   for (const std::string& line : Lines(text)) {
     if (auto name = SectionOf(line)) inSection = SameName(*name, section);
@@ -63,8 +62,8 @@ std::optional<std::string> IniValue(const std::string& text, const std::string& 
   return std::nullopt;
 }
 
-std::string WithIniValue(const std::string& text, const std::string& section,
-                         const std::string& key, const std::string& value) {
+std::string WithIniValue(const std::string& text, const std::string& section, const std::string& key,
+                         const std::string& value) {
   std::vector<std::string> lines = Lines(text);
   const std::string entry = key + "=" + value;
   size_t header = 0;

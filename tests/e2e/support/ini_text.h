@@ -8,13 +8,12 @@
 
 namespace qpad::e2e {
 
-std::optional<std::string> IniValue(const std::string& text, const std::string& section,
-                                    const std::string& key);
+std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key);
 
 // Replaces the key's value in place, or adds the key at the end of its
 // section (the section at the end of the text when it is missing). Lines end
 // in CR LF.
-std::string WithIniValue(const std::string& text, const std::string& section,
-                         const std::string& key, const std::string& value);
+std::string WithIniValue(const std::string& text, const std::string& section, const std::string& key,
+                         const std::string& value);
 
 }  // namespace qpad::e2e

@@ -14,8 +14,7 @@ MessageSpy::~MessageSpy() {
 
 bool MessageSpy::Attach(DWORD threadId, const std::vector<UINT>& watched) {
   if (hook_ || watched.size() > static_cast<size_t>(SpyLog::kMaxWatched)) return false;
-  mapping_.Reset(::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(SpyLog), kSpyLogName));
+  mapping_.Reset(::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SpyLog), kSpyLogName));
   if (!mapping_) return false;
   view_.Reset(::MapViewOfFile(mapping_.Get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(SpyLog)));
   if (!view_) return false;

@@ -17,8 +17,7 @@ SpyLog* Log() {
     // Mapped on first use and kept for the life of the process.
     HANDLE mapping = ::OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, qpad::e2e::kSpyLogName);
     if (!mapping) return nullptr;
-    g_log = static_cast<SpyLog*>(
-        ::MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(SpyLog)));
+    g_log = static_cast<SpyLog*>(::MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(SpyLog)));
   }
   return g_log;
 }
@@ -40,8 +39,7 @@ void Note(const MSG& message) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK SpyGetMessageProc(int code, WPARAM removal,
-                                                                     LPARAM data) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK SpyGetMessageProc(int code, WPARAM removal, LPARAM data) {
   if (code == HC_ACTION && removal == PM_REMOVE) Note(*reinterpret_cast<const MSG*>(data));
   return ::CallNextHookEx(nullptr, code, removal, data);
 }

@@ -71,8 +71,8 @@ bool PointerDriver::PlaceCursor(POINT at) {
   // moment later reads the place where the X pointer stayed.
   POINT now{};
   ::GetCursorPos(&now);
-  std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads ("
-            << now.x << "," << now.y << ")\n";
+  std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads (" << now.x
+            << "," << now.y << ")\n";
   return false;
 }
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "platform/text_codec.h"
@@ -50,11 +50,10 @@ std::vector<uint8_t> DrawnPixels(int width, int height, const std::function<bool
 std::vector<uint8_t> CaptureScreenArea(const RECT& area) {
   HDC screen = ::GetDC(nullptr);
   if (!screen) return {};
-  std::vector<uint8_t> rgb =
-      DrawnPixels(area.right - area.left, area.bottom - area.top, [&](HDC memory) {
-        return ::BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
-                        SRCCOPY | CAPTUREBLT) != FALSE;
-      });
+  std::vector<uint8_t> rgb = DrawnPixels(area.right - area.left, area.bottom - area.top, [&](HDC memory) {
+    return ::BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
+                    SRCCOPY | CAPTUREBLT) != FALSE;
+  });
   ::ReleaseDC(nullptr, screen);
   return rgb;
 }

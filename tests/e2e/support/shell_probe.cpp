@@ -21,12 +21,12 @@ struct ComRef {
 
 std::optional<std::wstring> UserRegistryText(const std::wstring& key, const std::wstring& value) {
   DWORD bytes = 0;
-  if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
-                     &bytes) != ERROR_SUCCESS)
+  if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
+      ERROR_SUCCESS)
     return std::nullopt;
   std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 1, L'\0');
-  if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, text.data(),
-                     &bytes) != ERROR_SUCCESS)
+  if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value.c_str(), RRF_RT_REG_SZ, nullptr, text.data(), &bytes) !=
+      ERROR_SUCCESS)
     return std::nullopt;
   return std::wstring(text.data());
 }

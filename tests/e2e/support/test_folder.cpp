@@ -57,9 +57,7 @@ TestFolder::TestFolder(const std::string& name, const std::string& dataSet, cons
   else CopyFiles(FixtureDataFolder(dataSet), path_, /*programs=*/false);
 }
 
-fs::path TestFolder::PathOf(const std::string& utf8Name) const {
-  return path_ / platform::Utf8ToWide(utf8Name);
-}
+fs::path TestFolder::PathOf(const std::string& utf8Name) const { return path_ / platform::Utf8ToWide(utf8Name); }
 
 bool TestFolder::Exists(const std::string& utf8Name) const { return fs::exists(PathOf(utf8Name)); }
 
@@ -70,10 +68,12 @@ std::string TestFolder::Read(const std::string& utf8Name) const {
   // empty). So a file that cannot be opened is tried again for a moment;
   // one that stays missing reads as empty.
   std::ifstream in;
-  WaitUntil([&] {
-    in.open(PathOf(utf8Name), std::ios::binary);
-    return in.is_open();
-  }, kReopenLimit);
+  WaitUntil(
+      [&] {
+        in.open(PathOf(utf8Name), std::ios::binary);
+        return in.is_open();
+      },
+      kReopenLimit);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

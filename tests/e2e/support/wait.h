@@ -11,8 +11,7 @@ namespace qpad::e2e {
 inline constexpr std::chrono::milliseconds kGenerousLimit{30000};
 
 // Polls `condition` until it holds (true) or `limit` has passed (false).
-bool WaitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds limit = kGenerousLimit);
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kGenerousLimit);
 
 // Polls `condition` for the whole of `span`: true when it held at every
 // poll, false as soon as it fails. For what must not happen within a time,

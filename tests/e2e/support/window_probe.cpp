@@ -49,12 +49,11 @@ HWND FindVisibleProcessWindow(DWORD processId, const wchar_t* className) {
 
 std::string WindowText(HWND window) {
   DWORD_PTR length = 0;
-  if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
-    return {};
+  if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return {};
   std::vector<wchar_t> text(length + 1);
   DWORD_PTR copied = 0;
-  ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, 5000, &copied);
+  ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
   return platform::WideToUtf8(std::wstring(text.data(), copied));
 }
 
@@ -95,9 +94,7 @@ bool WindowCovers(HWND window, POINT at) {
   return ::PtInRegion(region.Get(), at.x - bounds.left, at.y - bounds.top) != FALSE;
 }
 
-HWND FindMessageBox(DWORD processId) {
-  return FindTopLevel(processId, L"#32770", /*visibleOnly=*/true);
-}
+HWND FindMessageBox(DWORD processId) { return FindTopLevel(processId, L"#32770", /*visibleOnly=*/true); }
 
 std::string MessageBoxText(HWND box) {
   HWND text = ::GetDlgItem(box, kMessageBoxTextId);

@@ -44,22 +44,43 @@ void LogEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Log(name, event, p.x, p.y);
   };
   switch (message) {
-    case WM_LBUTTONDOWN: mouse("lbuttondown"); break;
-    case WM_LBUTTONUP: mouse("lbuttonup"); break;
-    case WM_LBUTTONDBLCLK: mouse("lbuttondblclk"); break;
-    case WM_RBUTTONDOWN: mouse("rbuttondown"); break;
-    case WM_RBUTTONUP: mouse("rbuttonup"); break;
+    case WM_LBUTTONDOWN:
+      mouse("lbuttondown");
+      break;
+    case WM_LBUTTONUP:
+      mouse("lbuttonup");
+      break;
+    case WM_LBUTTONDBLCLK:
+      mouse("lbuttondblclk");
+      break;
+    case WM_RBUTTONDOWN:
+      mouse("rbuttondown");
+      break;
+    case WM_RBUTTONUP:
+      mouse("rbuttonup");
+      break;
     case WM_CONTEXTMENU:
       Log(name, "contextmenu", static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       break;
-    case WM_VSCROLL: Log(name, "vscroll", LOWORD(wParam), 0); break;
-    case WM_HSCROLL: Log(name, "hscroll", LOWORD(wParam), 0); break;
-    case WM_SETFOCUS: Log(name, "focus", 0, 0); break;
+    case WM_VSCROLL:
+      Log(name, "vscroll", LOWORD(wParam), 0);
+      break;
+    case WM_HSCROLL:
+      Log(name, "hscroll", LOWORD(wParam), 0);
+      break;
+    case WM_SETFOCUS:
+      Log(name, "focus", 0, 0);
+      break;
     // The scan code as the key message carries it, 0x100 added for an
     // extended key: what a program that reads scan codes sees.
-    case WM_KEYDOWN: Log(name, "keydown", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF)); break;
-    case WM_KEYUP: Log(name, "keyup", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF)); break;
-    default: break;
+    case WM_KEYDOWN:
+      Log(name, "keydown", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF));
+      break;
+    case WM_KEYUP:
+      Log(name, "keyup", static_cast<long>(wParam), static_cast<long>((lParam >> 16) & 0x1FF));
+      break;
+    default:
+      break;
   }
 }
 
@@ -97,9 +118,9 @@ LRESULT CALLBACK CanvasProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CONTEXTMENU: {
       HMENU menu = ::CreatePopupMenu();
       for (UINT i = 0; i < 3; ++i) ::AppendMenuW(menu, MF_STRING, i + 1, kCanvasMenu[i]);
-      const UINT chosen = static_cast<UINT>(::TrackPopupMenu(
-          menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, static_cast<short>(LOWORD(lParam)),
-          static_cast<short>(HIWORD(lParam)), 0, window, nullptr));
+      const UINT chosen = static_cast<UINT>(
+          ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                           static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), 0, window, nullptr));
       ::DestroyMenu(menu);
       if (chosen != 0) Log("canvas", "command", static_cast<long>(chosen - 1), 0);
       return 0;
@@ -123,9 +144,9 @@ LRESULT CALLBACK CanvasProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 enum class Events { Subclassed, OwnProcedure };
 
 HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, int id, const char* name, Events events) {
-  HWND control = ::CreateWindowExW(WS_EX_CLIENTEDGE, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr),
-                                   nullptr);
+  HWND control =
+      ::CreateWindowExW(WS_EX_CLIENTEDGE, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
   ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   if (events == Events::Subclassed) Watch(control, name);
   else ::SetPropW(control, kControlName, const_cast<char*>(name));
