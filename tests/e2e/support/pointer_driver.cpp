@@ -37,10 +37,10 @@ void PointerDriver::Inject(POINT at, DWORD buttonFlags, DWORD data) const {
   // rounded so that every pixel comes back to itself on any screen width.
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dx = platform::NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                             ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  input.mi.dy = platform::NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                             ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  input.mi.dx =
+      platform::NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  input.mi.dy =
+      platform::NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttonFlags;
   input.mi.mouseData = data;
   input.mi.dwExtraInfo = extraInfo_;
@@ -105,8 +105,8 @@ bool PointerDriver::PlaceCursor(POINT at) {
   // pop-up menu, a window's move or size loop): the input goes on with
   // SendInput alone, and it is said so, since whatever reads the cursor a
   // moment later reads the place where the X pointer stayed.
-  std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads ("
-            << now.x << "," << now.y << ")\n";
+  std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads (" << now.x
+            << "," << now.y << ")\n";
   return false;
 }
 
