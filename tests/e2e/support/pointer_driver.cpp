@@ -81,14 +81,15 @@ bool PointerDriver::PlaceCursor(POINT at) {
   // Wine answers GetCursorPos from the X pointer once 100 ms have passed
   // since the cursor last changed, and SendInput leaves the X pointer where
   // it was; SetCursorPos moves the X pointer too. But its warp grabs the X
-  // pointer for a moment, and that grab sends the program under the pointer
-  // (Wine's desktop) a crossing event at the place the pointer leaves; that
-  // program hands the place on as a move of the pointer, late when it runs
-  // late. So for up to 100 ms after a warp, the cursor can read the place
-  // before it, and whoever reads it then (a panel being dragged) follows.
-  // The place counts as taken once the reading has stopped changing for
-  // longer than that and is the place; a warp made again before then would
-  // only bring a new stale place (a warp from a pixel beside, that pixel).
+  // pointer for a moment on the virtual desktop's window, and that grab
+  // sends the desktop's program a crossing event at the place the pointer
+  // is leaving, which that program hands on as a move of the pointer,
+  // whenever it runs (on a busy machine, 190 ms after the warp was seen).
+  // For 100 ms from then, the cursor reads the place before the warp, and
+  // whoever reads it meanwhile (a panel being dragged) follows. The place
+  // counts as taken once the reading has stopped changing for longer than
+  // that and is the place; a warp made again before then would only bring
+  // a stale place of its own (a warp from a pixel beside, that pixel).
   POINT now{};
   for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
     // SetCursorPos warps only when it changes the place Wine holds for the
