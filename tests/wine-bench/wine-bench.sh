@@ -14,6 +14,10 @@
 # screen of that DPI: the prefix's LogPixels, and a screen and virtual
 # desktop of 1024x768 scaled by dpi/96.
 #
+# QPAD_WINEDEBUG sets Wine's WINEDEBUG for the run (default -all), e.g.
+# +timestamp,+pid,+cursor to see every warp of the X pointer and every
+# pointer event that a program hands on to the Wine server.
+#
 # Runs in one prefix take turns.
 #
 # Exit status: that of the command.
@@ -79,7 +83,7 @@ else
   export DISPLAY=":$display_number"
 fi
 
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export WINEPREFIX="$prefix" WINEDEBUG="${QPAD_WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 wine "$@" 7>&-
 status=$?
 

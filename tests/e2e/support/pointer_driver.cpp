@@ -2,19 +2,17 @@
 
 #include <iostream>
 
+#include "platform/input_steps.h"
 #include "tests/e2e/support/wait.h"
 
 namespace qpad::e2e {
 namespace {
 
-// Absolute positions are given in 0..65535 across the primary screen.
-LONG Normalized(LONG pixel, int screenSize) {
-  return static_cast<LONG>((static_cast<long long>(pixel) * 65535 + (screenSize - 1) / 2) / (screenSize - 1));
-}
+bool SamePlace(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 bool CursorAt(POINT at) {
   POINT now{};
-  return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+  return ::GetCursorPos(&now) && SamePlace(now, at);
 }
 
 }  // namespace
@@ -34,15 +32,23 @@ void PointerDriver::Send(POINT at, DWORD buttonFlags, DWORD data) {
   if (!placed) PlaceCursor(at);
 }
 
-void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
+void PointerDriver::Inject(POINT at, DWORD buttonFlags, DWORD data) const {
+  // Over the whole virtual screen, as Qpad sends its own clicks, and
+  // rounded so that every pixel comes back to itself on any screen width.
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dx = Normalized(at.x, ::GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = Normalized(at.y, ::GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+  input.mi.dx =
+      platform::NormalizedAbsolute(at.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  input.mi.dy =
+      platform::NormalizedAbsolute(at.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttonFlags;
   input.mi.mouseData = data;
   input.mi.dwExtraInfo = extraInfo_;
   ::SendInput(1, &input, sizeof input);
+}
+
+void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
+  Inject(at, buttonFlags, data);
   // The cursor follows asynchronously; the next event must start from here.
   // Not for long: where the X pointer stayed elsewhere, Wine reads the event's
   // place only within 100 ms of it, and a test thread that the system ran
@@ -52,25 +58,54 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   WaitUntil([at] { return CursorAt(at); }, kCursorFollows);
 }
 
+POINT PointerDriver::SettledCursor() {
+  POINT last{};
+  ::GetCursorPos(&last);
+  auto since = std::chrono::steady_clock::now();
+  WaitUntil(
+      [&] {
+        POINT now{};
+        ::GetCursorPos(&now);
+        if (!SamePlace(now, last)) {
+          last = now;
+          since = std::chrono::steady_clock::now();
+          return false;
+        }
+        return std::chrono::steady_clock::now() - since >= kCursorSettles;
+      },
+      kCursorSettlesWithin);
+  return last;
+}
+
 bool PointerDriver::PlaceCursor(POINT at) {
   // Wine answers GetCursorPos from the X pointer once 100 ms have passed
   // since the cursor last changed, and SendInput leaves the X pointer where
-  // it was. SetCursorPos moves the X pointer too, but only when it changes
-  // the place, and not when the X pointer cannot be grabbed for a moment;
-  // so the place counts as taken once it still reads right after those
-  // 100 ms, and a move that did not take is made again from a pixel beside.
+  // it was; SetCursorPos moves the X pointer too. But its warp grabs the X
+  // pointer for a moment on the virtual desktop's window, and that grab
+  // sends the desktop's program a crossing event at the place the pointer
+  // is leaving, which that program hands on as a move of the pointer,
+  // whenever it runs (on a busy machine, 190 ms after the warp was seen).
+  // For 100 ms from then, the cursor reads the place before the warp, and
+  // whoever reads it meanwhile (a panel being dragged) follows. The place
+  // counts as taken once the reading has stopped changing for longer than
+  // that and is the place; a warp made again before then would only bring
+  // a stale place of its own (a warp from a pixel beside, that pixel).
+  POINT now{};
   for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
-    if (attempt > 0) ::SetCursorPos(at.x + 1, at.y);
+    // SetCursorPos warps only when it changes the place Wine holds for the
+    // cursor, which may already be `at` while the X pointer is elsewhere:
+    // an injected move to where the X pointer is makes the warp happen,
+    // without a warp of its own.
+    if (attempt > 0) Inject(now, 0);
     ::SetCursorPos(at.x, at.y);
     SendEvent(at, 0);
-    if (HoldsFor([at] { return CursorAt(at); }, kCursorSettles)) return true;
+    now = SettledCursor();
+    if (SamePlace(now, at)) return true;
   }
   // Wine refuses the warp while another program holds the X pointer (a
   // pop-up menu, a window's move or size loop): the input goes on with
   // SendInput alone, and it is said so, since whatever reads the cursor a
   // moment later reads the place where the X pointer stayed.
-  POINT now{};
-  ::GetCursorPos(&now);
   std::cerr << "PointerDriver: the cursor could not be placed at (" << at.x << "," << at.y << "); it reads (" << now.x
             << "," << now.y << ")\n";
   return false;

@@ -37,11 +37,17 @@ class PointerDriver {
  private:
   static constexpr int kPlaceAttempts = 5;
   static constexpr std::chrono::milliseconds kCursorSettles{150};
+  static constexpr std::chrono::milliseconds kCursorSettlesWithin{3000};
   static constexpr std::chrono::milliseconds kCursorFollows{500};
 
   void Send(POINT at, DWORD buttonFlags, DWORD data = 0);
+  // One input event at `at`, sent without waiting.
+  void Inject(POINT at, DWORD buttonFlags, DWORD data = 0) const;
   // One input event at `at`; waits a moment for the cursor to read there.
   void SendEvent(POINT at, DWORD buttonFlags, DWORD data = 0);
+  // Where the cursor reads once the reading has not changed for
+  // kCursorSettles (or, should it keep changing, after kCursorSettlesWithin).
+  static POINT SettledCursor();
   // Moves the pointer to `at` so that every program reads it there; false
   // when that could not be done (said on the error stream).
   bool PlaceCursor(POINT at);
