@@ -58,6 +58,10 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   WaitUntil([at] { return CursorAt(at); }, kCursorFollows);
 }
 
+bool PointerDriver::ButtonHeld() {
+  return ::GetAsyncKeyState(VK_LBUTTON) < 0 || ::GetAsyncKeyState(VK_RBUTTON) < 0 || ::GetAsyncKeyState(VK_MBUTTON) < 0;
+}
+
 POINT PointerDriver::SettledCursor() {
   POINT last{};
   ::GetCursorPos(&last);
@@ -95,8 +99,11 @@ bool PointerDriver::PlaceCursor(POINT at) {
     // SetCursorPos warps only when it changes the place Wine holds for the
     // cursor, which may already be `at` while the X pointer is elsewhere:
     // an injected move to where the X pointer is makes the warp happen,
-    // without a warp of its own.
-    if (attempt > 0) Inject(now, 0);
+    // without a warp of its own. Not while a button is held: whatever
+    // follows the pointer then (a drag, a window's move or size loop, which
+    // also refuses the warp) would follow that move back to where the
+    // pointer was.
+    if (attempt > 0 && !ButtonHeld()) Inject(now, 0);
     ::SetCursorPos(at.x, at.y);
     SendEvent(at, 0);
     now = SettledCursor();
