@@ -116,12 +116,19 @@ TEST_F(PanelActions, WDoubleClicksAtTheTapAndSelectsTheWordThere) {
 
   ASSERT_TRUE(TapAndWaitForPanel(word));
   pointer.Tap(ButtonCentre(PanelButton::W));
-  ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "selection").empty(); }));
-  // The tap, then W's two clicks, all at the tapped place.
+  // The tap, then W's two clicks, all at the tapped place. The edit logs
+  // its selection while it handles the double click, before the last
+  // release has reached it: the wait is for both.
   std::vector<TargetEvent> clicks;
-  for (const TargetEvent& e : Target().Events()) {
-    if (e.control == "edit" && e.event.find("lbutton") == 0) clicks.push_back(e);
-  }
+  const auto readClicks = [&] {
+    clicks.clear();
+    for (const TargetEvent& e : Target().Events()) {
+      if (e.control == "edit" && e.event.find("lbutton") == 0) clicks.push_back(e);
+    }
+    return clicks.size();
+  };
+  ASSERT_TRUE(WaitUntil([&] { return !Target().EventsOf("edit", "selection").empty(); }));
+  WaitUntil([&] { return readClicks() >= 6; });
   EXPECT_EQ(clicks, (std::vector<TargetEvent>{{"edit", "lbuttondown", word.x, word.y},
                                               {"edit", "lbuttonup", word.x, word.y},
                                               {"edit", "lbuttondown", word.x, word.y},
