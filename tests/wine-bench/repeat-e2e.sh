@@ -66,7 +66,9 @@ best_streak=0
 for ((run = 1; run <= runs; ++run)); do
   log="$logs/run-$run.log"
   started=$(date +%s)
-  (cd "$build" && ctest -R "$regex" -V --timeout 900) >"$log" 2>&1
+  # (The lock stays with this script: a program that the run leaves behind
+  # when it is stopped, an Xvfb, would otherwise hold it.)
+  (cd "$build" && ctest -R "$regex" -V --timeout 900) >"$log" 2>&1 8>&-
   status=$?
   took=$(($(date +%s) - started))
   # ctest -V puts "<test number>: " before each line of a test's output.
