@@ -138,7 +138,7 @@ RegisterResult Register(ItemForm& form, const MemoRows& memoRows) {
       body = {"投入する文", &form.memo};
       break;
     case ItemKind::ShortcutKey:
-      body = {"キー", &form.keys.Spec()};
+      body = {"キー", &form.keys.KeyText()};
       break;
     case ItemKind::ProgramLaunch:
       body = {"アプリケーション", &form.program};

@@ -25,7 +25,7 @@ class KeyCapture {
   // "クリア": both boxes, the key spec and the display empty, second box enabled.
   void Clear();
 
-  const std::string& Spec() const { return spec_; }
+  const std::string& KeyText() const { return spec_; }
   // The key display: the key spec after a main-key press, the appended part
   // alone after a second-key press.
   const std::string& Display() const { return display_; }

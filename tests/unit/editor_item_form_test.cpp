@@ -205,7 +205,7 @@ TEST(OpenItemForm, ResetsAndReadsBackTextProgramAndAddress) {
     EXPECT_EQ(form.program, c.program);
     EXPECT_EQ(form.url, c.url);
     EXPECT_EQ(form.operation, 0);
-    EXPECT_EQ(form.keys.Spec(), "");
+    EXPECT_EQ(form.keys.KeyText(), "");
     EXPECT_TRUE(form.keys.SecondBoxEnabled());
   }
   // Editing a key item without a new press is refused like a new one.

@@ -30,7 +30,7 @@ TEST(KeyCapture, MainKeyTable) {
     SCOPED_TRACE(c.what);
     KeyCapture capture;
     capture.MainKeyDown(c.key, c.held, c.ticked);
-    EXPECT_EQ(capture.Spec(), c.spec);
+    EXPECT_EQ(capture.KeyText(), c.spec);
     EXPECT_EQ(capture.Display(), c.spec);
   }
 }
@@ -40,19 +40,19 @@ TEST(KeyCapture, ModifierHeldFromItsOwnPressStaysForTheNextKey) {
   capture.MainKeyDown(17, kCtrl, kNone);  // Ctrl goes down ...
   capture.MainKeyDown(17, kCtrl, kNone);  // ... repeats ...
   capture.MainKeyDown(67, kCtrl, kNone);  // ... and C while it is held
-  EXPECT_EQ(capture.Spec(), "Key=67: Ctrl ");
+  EXPECT_EQ(capture.KeyText(), "Key=67: Ctrl ");
 }
 
 TEST(KeyCapture, SecondKeyAppendsTheFirstPartAgain) {
   KeyCapture capture;
   capture.MainKeyDown(67, kNone, kCtrl);
   capture.SecondKeyDown(86);
-  EXPECT_EQ(capture.Spec(), "Key=67: Ctrl  +Key2=86|Key=67: Ctrl ");
+  EXPECT_EQ(capture.KeyText(), "Key=67: Ctrl  +Key2=86|Key=67: Ctrl ");
   EXPECT_EQ(capture.Display(), " +Key2=86|Key=67: Ctrl ");
   EXPECT_FALSE(capture.SecondBoxEnabled());
 
   // The resident program reads back both keys and the modifier.
-  auto read = ReadKeySpec(capture.Spec());
+  auto read = ReadKeySpec(capture.KeyText());
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->key1, 67);
   EXPECT_EQ(read->key2, 86);
@@ -65,10 +65,10 @@ TEST(KeyCapture, NewMainKeyDropsTheSecondKeyButKeepsTheBoxDisabled) {
   capture.MainKeyDown(67, kNone, kCtrl);
   capture.SecondKeyDown(86);
   capture.MainKeyDown(88, kNone, kNone);
-  EXPECT_EQ(capture.Spec(), "Key=88:");
+  EXPECT_EQ(capture.KeyText(), "Key=88:");
   EXPECT_FALSE(capture.SecondBoxEnabled());
   capture.SecondKeyDown(90);  // the disabled box takes nothing
-  EXPECT_EQ(capture.Spec(), "Key=88:");
+  EXPECT_EQ(capture.KeyText(), "Key=88:");
 }
 
 TEST(KeyCapture, ClearEmptiesEverythingAndEnablesTheSecondBox) {
@@ -76,7 +76,7 @@ TEST(KeyCapture, ClearEmptiesEverythingAndEnablesTheSecondBox) {
   capture.MainKeyDown(67, kNone, kCtrl);
   capture.SecondKeyDown(86);
   capture.Clear();
-  EXPECT_EQ(capture.Spec(), "");
+  EXPECT_EQ(capture.KeyText(), "");
   EXPECT_EQ(capture.Display(), "");
   EXPECT_TRUE(capture.SecondBoxEnabled());
   capture.SecondKeyDown(86);
