@@ -55,24 +55,30 @@ void EditorE2eTest::Tap(HWND control) {
     const bool enabled = ::IsWindowEnabled(control) && ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
     return !captured && enabled && ::WindowFromPoint(middle) == control;
   })) << "the control is not where a tap would reach it";
-  // Two taps on one spot within the double-click time make a double click,
-  // which a button reports as such rather than as a second click.
+  // Two presses on one spot within the double-click time make a double
+  // click, which an owner-drawn button reports as such and is not pushed
+  // by. The time counts from the last tap's end: its press came after the
+  // cursor had been placed, which can take a while.
   static std::chrono::steady_clock::time_point lastTap;
   static POINT lastPlace{-100, -100};
   if (std::abs(middle.x - lastPlace.x) < 8 && std::abs(middle.y - lastPlace.y) < 8) {
     const auto apart = std::chrono::milliseconds(::GetDoubleClickTime() + 100);
     WaitUntil([&] { return std::chrono::steady_clock::now() - lastTap > apart; });
   }
-  lastTap = std::chrono::steady_clock::now();
-  lastPlace = middle;
   pointer.Move(middle);
   wchar_t className[16] = {};
   ::GetClassNameW(control, className, 16);
-  if (lstrcmpiW(className, L"Button") != 0) return pointer.Tap(middle);
-  // A button: released only once it shows the press, as a finger lifts.
-  pointer.Press(middle);
-  bool pushed = WaitUntil([&] { return (::SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; });
-  pointer.Release(middle);
+  bool pushed = true;
+  if (lstrcmpiW(className, L"Button") != 0) {
+    pointer.Tap(middle);
+  } else {
+    // A button: released only once it shows the press, as a finger lifts.
+    pointer.Press(middle);
+    pushed = WaitUntil([&] { return (::SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; });
+    pointer.Release(middle);
+  }
+  lastTap = std::chrono::steady_clock::now();
+  lastPlace = middle;
   ASSERT_TRUE(pushed) << "button " << ::GetDlgCtrlID(control) << " did not take the press";
 }
 

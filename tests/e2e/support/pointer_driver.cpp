@@ -58,8 +58,10 @@ void PointerDriver::SendEvent(POINT at, DWORD buttonFlags, DWORD data) {
   WaitUntil([at] { return CursorAt(at); }, kCursorFollows);
 }
 
-bool PointerDriver::ButtonHeld() {
-  return ::GetAsyncKeyState(VK_LBUTTON) < 0 || ::GetAsyncKeyState(VK_RBUTTON) < 0 || ::GetAsyncKeyState(VK_MBUTTON) < 0;
+bool PointerDriver::InMoveSizeLoop() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return ::GetGUIThreadInfo(0, &info) && (info.flags & GUI_INMOVESIZE) != 0;
 }
 
 POINT PointerDriver::SettledCursor() {
@@ -99,11 +101,12 @@ bool PointerDriver::PlaceCursor(POINT at) {
     // SetCursorPos warps only when it changes the place Wine holds for the
     // cursor, which may already be `at` while the X pointer is elsewhere:
     // an injected move to where the X pointer is makes the warp happen,
-    // without a warp of its own. Not while a button is held: whatever
-    // follows the pointer then (a drag, a window's move or size loop, which
-    // also refuses the warp) would follow that move back to where the
-    // pointer was.
-    if (attempt > 0 && !ButtonHeld()) Inject(now, 0);
+    // without a warp of its own. Not while a window's move or size loop
+    // runs: it refuses the warp and would follow that move back to where
+    // the pointer was. A drag under a program's own capture (the panel's M)
+    // needs the move: the warp happens then, and the move goes to where the
+    // cursor already reads, so the drag sees no step back.
+    if (attempt > 0 && !InMoveSizeLoop()) Inject(now, 0);
     ::SetCursorPos(at.x, at.y);
     SendEvent(at, 0);
     now = SettledCursor();

@@ -48,8 +48,8 @@ class PointerDriver {
   // Where the cursor reads once the reading has not changed for
   // kCursorSettles (or, should it keep changing, after kCursorSettlesWithin).
   static POINT SettledCursor();
-  // Whether a mouse button is down, as the system sees it.
-  static bool ButtonHeld();
+  // Whether the foreground window's move or size loop holds the pointer.
+  static bool InMoveSizeLoop();
   // Moves the pointer to `at` so that every program reads it there; false
   // when that could not be done (said on the error stream).
   bool PlaceCursor(POINT at);
