@@ -16,7 +16,7 @@ TEST(KeyCapture, MainKeyTable) {
     const char* what;
     int key;
     Modifiers held, ticked;
-    const char* spec;
+    const char* keyText;
   };
   const Case cases[] = {
       {"plain key", 65, kNone, kNone, "Key=65:"},
@@ -30,8 +30,8 @@ TEST(KeyCapture, MainKeyTable) {
     SCOPED_TRACE(c.what);
     KeyCapture capture;
     capture.MainKeyDown(c.key, c.held, c.ticked);
-    EXPECT_EQ(capture.KeyText(), c.spec);
-    EXPECT_EQ(capture.Display(), c.spec);
+    EXPECT_EQ(capture.KeyText(), c.keyText);
+    EXPECT_EQ(capture.Display(), c.keyText);
   }
 }
 
