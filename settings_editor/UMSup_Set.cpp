@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/text_codec.h"
+#include "platform/win32/dpi_window.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/monitors.h"
 #include "protocol/hook_protocol.h"
@@ -114,6 +115,15 @@ void TFrm_Set::Show() {
 }
 
 LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Moved onto a monitor of another DPI.
+  if (auto answer = platform::win32::HandleDpiMessage(Handle(), message, wParam, lParam,
+                                                      {[this] { return layout_.Scale().Dpi(); },
+                                                       [this](int32_t dpi) {
+                                                         const SIZE size = WindowSizeAt(FormScale(dpi), width_);
+                                                         return platform::Point{size.cx, size.cy};
+                                                       },
+                                                       [this](int32_t dpi) { LayOut(FormScale(dpi)); }}))
+    return *answer;
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -125,14 +135,6 @@ LRESULT TFrm_Set::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    case kWmGetDpiScaledSize:
-      // The size the window takes on a monitor of another DPI, so that the
-      // rectangle WM_DPICHANGED suggests holds the scaled client area.
-      *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)), width_);
-      return TRUE;
-    case WM_DPICHANGED:
-      LayOut(TakeSuggestedRectangle(Handle(), wParam, lParam));
-      return 0;
     case WM_CLOSE:
       return 0;  // the run ends through "終了" only
     case WM_QUERYENDSESSION:

@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "platform/win32/controls.h"
+#include "platform/win32/dpi_window.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/monitors.h"
 #include "settings_editor/form_ids.h"
@@ -80,6 +81,15 @@ SIZE TFrm_SetSub::WindowSizeAt(const FormScale& scale) {
 }
 
 LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Moved onto a monitor of another DPI.
+  if (auto answer = platform::win32::HandleDpiMessage(Handle(), message, wParam, lParam,
+                                                      {[this] { return layout_.Scale().Dpi(); },
+                                                       [](int32_t dpi) {
+                                                         const SIZE size = WindowSizeAt(FormScale(dpi));
+                                                         return platform::Point{size.cx, size.cy};
+                                                       },
+                                                       [this](int32_t dpi) { layout_.Apply(FormScale(dpi)); }}))
+    return *answer;
   switch (message) {
     case WM_CREATE:
       CreateControls();
@@ -90,14 +100,6 @@ LRESULT TFrm_SetSub::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    case kWmGetDpiScaledSize:
-      // The size the dialog takes on a monitor of another DPI, so that the
-      // rectangle WM_DPICHANGED suggests holds the scaled client area.
-      *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(FormScale(static_cast<int32_t>(wParam)));
-      return TRUE;
-    case WM_DPICHANGED:
-      layout_.Apply(TakeSuggestedRectangle(Handle(), wParam, lParam));
-      return 0;
     case WM_CLOSE:
       SBtn_CanselClick();  // the close box acts as "キャンセル"
       return 0;

@@ -2,6 +2,10 @@
 
 namespace qpad::platform::win32 {
 
+#ifdef WM_GETDPISCALEDSIZE
+static_assert(kWmGetDpiScaledSize == WM_GETDPISCALEDSIZE);
+#endif
+
 std::optional<LRESULT> HandleDpiMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                         const DpiLayout& layout) {
   switch (message) {

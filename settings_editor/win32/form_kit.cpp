@@ -248,17 +248,6 @@ void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& sca
   ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-#ifdef WM_GETDPISCALEDSIZE
-static_assert(kWmGetDpiScaledSize == WM_GETDPISCALEDSIZE);
-#endif
-
-FormScale TakeSuggestedRectangle(HWND form, WPARAM wParam, LPARAM lParam) {
-  const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-  ::SetWindowPos(form, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  return FormScale(HIWORD(wParam));
-}
-
 SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale) {
   const RECT window = platform::win32::WindowRectForClient({0, 0, 0, 0}, style, exStyle, scale.Dpi());
   return {window.right - window.left, window.bottom - window.top};

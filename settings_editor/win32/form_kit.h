@@ -97,15 +97,6 @@ class FormLayout {
 // Moves and sizes a control to a row of the tables at a form's scale.
 void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale);
 
-// WM_GETDPISCALEDSIZE (from Windows 10 1703 on; older headers lack it):
-// the system asks a window for its size at another DPI before it moves it
-// to a monitor of that DPI.
-constexpr UINT kWmGetDpiScaledSize = 0x02E4;
-
-// WM_DPICHANGED: moves the form to the rectangle the system suggests and
-// gives the scale of the new DPI, for the form to lay itself out again.
-FormScale TakeSuggestedRectangle(HWND form, WPARAM wParam, LPARAM lParam);
-
 // The frame the system draws around a window of these styles at a scale:
 // how much wider and higher the window is than its client area.
 SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale);
