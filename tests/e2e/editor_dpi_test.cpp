@@ -30,10 +30,7 @@ using ScaledEditor = EditorE2eTest;
 
 // The screen's DPI as the system reports it, checked against the bench's.
 int SystemDpi() {
-  using GetDpiForSystemFn = UINT(WINAPI*)();
-  const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
-  const int dpi = getDpiForSystem ? static_cast<int>(getDpiForSystem()) : platform::kBaseDpi;
+  const int dpi = ScreenDpi();
   const char* bench = std::getenv("QPAD_BENCH_DPI");
   EXPECT_EQ(dpi, bench ? std::atoi(bench) : platform::kBaseDpi) << "the bench's screen is not at its DPI";
   return dpi;

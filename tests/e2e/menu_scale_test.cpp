@@ -34,14 +34,6 @@ using resident::menu::kSpeedButtonEndId;
 using resident::menu::MenuGeometry;
 using resident::menu::RowId;
 
-// The DPI of the bench's screen (its prefix's LogPixels).
-int32_t ScreenDpi() {
-  using GetDpiForSystemFn = UINT(WINAPI*)();
-  static const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
-  return getDpiForSystem != nullptr ? static_cast<int32_t>(getDpiForSystem()) : platform::kBaseDpi;
-}
-
 // Where the child `id` lies in `window`'s client area.
 LayoutRect ChildRect(HWND window, int id) {
   RECT r = WindowRect(::GetDlgItem(window, id));
