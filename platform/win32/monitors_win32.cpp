@@ -1,5 +1,7 @@
 #include "platform/win32/monitors.h"
 
+#include "platform/win32/unique_handle.h"
+
 namespace qpad::platform::win32 {
 
 namespace {
@@ -8,10 +10,9 @@ Rect FromRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The screen's DPI, for systems without a DPI per monitor or per window.
 int32_t ScreenDpi() {
-  const HDC screen = ::GetDC(nullptr);
-  if (screen == nullptr) return kBaseDpi;
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  if (screen.Get() == nullptr) return kBaseDpi;
+  const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
   return dpi > 0 ? dpi : kBaseDpi;
 }
 
