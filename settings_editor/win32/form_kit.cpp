@@ -164,17 +164,22 @@ class ScaledDrawing {
 // a flat button's face is then the theme's push button, pressed while it
 // is held or latched down, so that both look alike. False when no theme is
 // on (the classic look, and Wine's); the caller draws the face itself.
+struct ThemeTraits {
+  static HTHEME Invalid() { return nullptr; }
+  static bool IsValid(HTHEME theme) { return theme != nullptr; }
+  static void Close(HTHEME theme) { ::CloseThemeData(theme); }
+};
+using UniqueTheme = platform::win32::UniqueHandle<HTHEME, ThemeTraits>;
+
 bool DrawThemedFace(HWND button, HDC dc, const RECT& area, bool pressed, bool enabled) {
   if (!::IsAppThemed()) return false;
-  HTHEME theme = ::OpenThemeData(button, L"BUTTON");
-  if (theme == nullptr) return false;
+  const UniqueTheme theme(::OpenThemeData(button, L"BUTTON"));
+  if (!theme) return false;
   const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : PBS_NORMAL;
   RECT face = area;
-  if (::IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state))
+  if (::IsThemeBackgroundPartiallyTransparent(theme.Get(), BP_PUSHBUTTON, state))
     ::DrawThemeParentBackground(button, dc, &face);
-  const bool drawn = SUCCEEDED(::DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr));
-  ::CloseThemeData(theme);
-  return drawn;
+  return SUCCEEDED(::DrawThemeBackground(theme.Get(), dc, BP_PUSHBUTTON, state, &face, nullptr));
 }
 
 // A device rectangle in the units of a 96-DPI screen.
@@ -244,8 +249,7 @@ void FormLayout::Apply(const FormScale& scale) {
 }
 
 void PlaceControl(HWND control, const LayoutRect& designed, const FormScale& scale) {
-  const LayoutRect place = scale(designed);
-  ::SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  platform::win32::PlaceControl(control, scale(designed));
 }
 
 SIZE WindowFrame(DWORD style, DWORD exStyle, const FormScale& scale) {
