@@ -27,6 +27,7 @@ using win32::FileVersionReader;
 using namespace about_layout;
 using platform::win32::CreateControl;
 using platform::win32::PaintSession;
+using platform::win32::PlaceControl;
 using platform::win32::SelectedObject;
 using platform::win32::WindowDc;
 
@@ -80,9 +81,6 @@ void TAboutBox::MakeLook() {
 }
 
 void TAboutBox::PlaceControls() {
-  auto place = [](HWND control, const LayoutRect& at) {
-    ::SetWindowPos(control, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
-  };
   // The labels at a point take the size of their texts in the box's font.
   WindowDc screen(Handle());
   SelectedObject font(screen.Get(), font_.Get());
@@ -91,13 +89,13 @@ void TAboutBox::PlaceControls() {
     const int length = ::GetWindowTextW(label, text, static_cast<int>(std::size(text)));
     SIZE size{};
     ::GetTextExtentPoint32W(screen.Get(), text, length, &size);
-    place(label, {at.x, at.y, size.cx + 1, size.cy});
+    PlaceControl(label, {at.x, at.y, size.cx + 1, size.cy});
   };
   placeLabel(productName_, geometry_.ProductNamePlace());
   placeLabel(version_, geometry_.VersionPlace());
   placeLabel(copyright_, geometry_.CopyrightPlace());
-  place(labelVer_, geometry_.LabelVer());
-  place(okButton_, geometry_.OkButton());
+  PlaceControl(labelVer_, geometry_.LabelVer());
+  PlaceControl(okButton_, geometry_.OkButton());
   for (HWND control : {productName_, version_, copyright_, labelVer_, okButton_})
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
 }

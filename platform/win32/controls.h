@@ -17,6 +17,9 @@ namespace qpad::platform::win32 {
 HWND CreateControl(HWND parent, int id, const wchar_t* className, const std::wstring& text, DWORD style,
                    const LayoutRect& bounds, HFONT font, DWORD exStyle = 0);
 
+// Moves and sizes a child window to `at` in its parent's client area.
+void PlaceControl(HWND control, const LayoutRect& at);
+
 // The font a control draws its text in; null for the system's.
 HFONT FontOf(HWND control);
 

@@ -17,6 +17,10 @@ HWND CreateControl(HWND parent, int id, const wchar_t* className, const std::wst
   return control;
 }
 
+void PlaceControl(HWND control, const LayoutRect& at) {
+  ::SetWindowPos(control, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HFONT FontOf(HWND control) { return reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)); }
 
 void ListBox::SetItemHeight(int pixels) const { Send(LB_SETITEMHEIGHT, 0, pixels); }

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/controls.h"
 #include "platform/win32/unique_handle.h"
 
 namespace qpad::resident::win32 {
@@ -40,7 +41,7 @@ bool TapControl::CreateChild(HWND parent, int id, const LayoutRect& rect, const 
 }
 
 void TapControl::Place(const LayoutRect& rect) {
-  ::SetWindowPos(Handle(), nullptr, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  platform::win32::PlaceControl(Handle(), rect);
   Redraw();
 }
 
