@@ -11,6 +11,7 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/monitors.h"
+#include "platform/win32/program_icon.h"
 #include "platform/win32/ui_font.h"
 #include "resident/about_layout.h"
 #include "resident/application.h"
@@ -76,8 +77,7 @@ void TAboutBox::FormCreate() {
 void TAboutBox::MakeLook() {
   font_ = platform::win32::CreateJapaneseFont(geometry_.FontHeight());
   const int32_t iconSize = geometry_.ProgramIconSize();
-  programIcon_.Reset(static_cast<HICON>(
-      ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON, iconSize, iconSize, 0)));
+  programIcon_ = platform::win32::LoadProgramIcon(IDI_QPAD, iconSize, iconSize);
 }
 
 void TAboutBox::PlaceControls() {

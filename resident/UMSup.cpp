@@ -9,6 +9,7 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/monitors.h"
+#include "platform/win32/program_icon.h"
 #include "protocol/hook_protocol.h"
 #include "resident/UPopMenu.h"
 #include "resident/application.h"
@@ -117,9 +118,8 @@ void TFrm_MSup::FormCreate() {
   ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   logic_.Start();
   logic_.SelectShape(1);
-  platform::win32::UniqueIcon icon(
-      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QPAD), IMAGE_ICON,
-                                      ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+  platform::win32::UniqueIcon icon =
+      platform::win32::LoadProgramIcon(IDI_QPAD, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
   if (!abfTrayIcon1.Add(Handle(), kTrayIconMessage, std::move(icon), kApplicationTitle)) TrayAddFailed();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/monitors.h"
+#include "platform/win32/program_icon.h"
 #include "platform/win32/program_start.h"
 #include "platform/win32/ui_font.h"
 #include "resident/UAbout.h"
@@ -66,10 +67,7 @@ constexpr UINT kTopmostAgainDelayMs = 200;
 
 COLORREF ToColorRef(Rgb c) { return RGB(c.r, c.g, c.b); }
 
-UniqueIcon LoadPicture(int id, int size) {
-  return UniqueIcon(
-      static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
-}
+UniqueIcon LoadPicture(int id, int size) { return platform::win32::LoadProgramIcon(id, size, size); }
 
 // The menu window's frame at a DPI, as the system draws it.
 class Win32MenuFrame final : public MenuFrame {
