@@ -218,12 +218,14 @@ void DisplayLogic::ShowPanel() {
 }
 
 void DisplayLogic::HidePanel() {
+  // The display state is reset before messages run: a tap whose codes are
+  // handled in the pump below schedules its own display, which must stay.
   state_.DisplayTicks = 0;
-  host_.HidePanelWindow();
-  ProcessPendingMessages();
   host_.StopTimer(PanelTimer::Display);
   state_.Shown = false;
   state_.Moved = false;
+  host_.HidePanelWindow();
+  ProcessPendingMessages();
 }
 
 HitTestAnswer DisplayLogic::HitTest(Point cursor, bool leftButtonDown) {

@@ -355,7 +355,7 @@ TEST(DisplayLogic, AReleaseInsideThePressesShapeChangeMeasuresFromTheNewTarget) 
   EXPECT_EQ(b.d.PanelTopLeft(), (Point{414, 299}));
 }
 
-TEST(DisplayLogic, HidePanelLetsMessagesRunBeforeTheDisplayStateIsReset) {
+TEST(DisplayLogic, HidePanelResetsTheDisplayStateBeforeMessagesRun) {
   Booted b;
   b.d.Tap(kTap);
   b.d.RunFor(1000);
@@ -367,15 +367,36 @@ TEST(DisplayLogic, HidePanelLetsMessagesRunBeforeTheDisplayStateIsReset) {
     checked = true;
     EXPECT_EQ(s.DisplayTicks, 0);
     EXPECT_FALSE(b.d.visible);
-    EXPECT_TRUE(b.d.Running(PanelTimer::Display));
-    EXPECT_TRUE(s.Shown);
-    EXPECT_TRUE(s.Moved);
+    EXPECT_FALSE(b.d.Running(PanelTimer::Display));
+    EXPECT_FALSE(s.Shown);
+    EXPECT_FALSE(s.Moved);
   };
   b.d.logic.HidePanel();
   EXPECT_TRUE(checked);
   EXPECT_FALSE(b.d.Running(PanelTimer::Display));
   EXPECT_FALSE(s.Shown);
   EXPECT_FALSE(s.Moved);
+}
+
+TEST(DisplayLogic, ATapHandledWhileThePanelHidesBringsItAtThatTap) {
+  // The pointer leaves the panel; the tick that hides it lets messages run,
+  // and among them are the codes of a tap elsewhere.
+  Booted b;
+  b.d.Tap(kTap);
+  b.d.RunFor(1000);
+  ASSERT_TRUE(b.d.visible);
+  const Point elsewhere{900, 700};
+  b.d.onPump = [&] {
+    b.d.onPump = nullptr;
+    b.d.Tap(elsewhere);
+  };
+  b.d.MoveTo({200, 200});
+  b.d.RunFor(200);
+  ASSERT_EQ(b.d.onPump, nullptr) << "the hiding tick ran no pump";
+  EXPECT_TRUE(b.d.Running(PanelTimer::Display));
+  b.d.RunFor(1000);
+  EXPECT_TRUE(b.d.visible);
+  EXPECT_EQ(b.d.logic.state().TargetPoint, elsewhere);
 }
 
 // --- PenTouchOnly ------------------------------------------------------------
